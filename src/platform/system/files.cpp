@@ -1,0 +1,81 @@
+#include "platform/system/files.h"
+
+#include "platform/scene/format.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include <unistd.h>
+
+namespace velmo {
+
+namespace {
+
+std::string LastSystemError()
+{
+    return std::generic_category().message(errno);
+}
+
+bool WriteAndSync(int descriptor, ByteView content)
+{
+    while (!content.empty()) {
+        const ssize_t written = write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        content = content.subspan(written < 0 ? 0 : written);
+    }
+    return fsync(descriptor) == 0;
+}
+
+} // namespace
+
+FileError::FileError(const Path& path, std::string_view cause)
+    : std::runtime_error(Format("{}: {}", path.string(), cause))
+{
+}
+
+Bytes ReadFile(const Path& path, std::size_t maxSize)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        throw FileError(path, error.message());
+    if (size > maxSize)
+        throw FileError(path, Format("larger than {} bytes", maxSize));
+
+    Bytes content(size);
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size)))
+        throw FileError(path, LastSystemError());
+    return content;
+}
+
+void WriteFileAtomically(const Path& path, ByteView content)
+{
+    std::string temporary = (path.parent_path() / ".partial-XXXXXX").string();
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        throw FileError(path, LastSystemError());
+
+    const bool done = WriteAndSync(descriptor, content) && std::rename(temporary.c_str(), path.c_str()) == 0;
+    const std::string cause = done ? "" : LastSystemError();
+    close(descriptor);
+    if (!done) {
+        unlink(temporary.c_str());
+        throw FileError(path, cause);
+    }
+}
+
+Path ProgramFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+Path ResourceFolder()
+{
+    return ProgramFolder().parent_path() / "share" / "velmo";
+}
+
+} // namespace velmo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/bytes.h"
+
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+namespace velmo {
+
+using Path = std::filesystem::path;
+
+/// Its message names the file and the cause.
+class FileError : public std::runtime_error {
+public:
+    FileError(const Path& path, std::string_view cause);
+};
+
+/// Reads a whole regular file. Throws `FileError`, also when the file is longer than `maxSize`.
+Bytes ReadFile(const Path& path, std::size_t maxSize = std::numeric_limits<std::size_t>::max());
+
+/// Creates or replaces a file that only its owner may read. A reader, or a crash, sees the old content or the
+/// new and never a part. Throws `FileError` and then leaves nothing behind.
+void WriteFileAtomically(const Path& path, ByteView content);
+
+/// The folder of the running program, where its sibling programs are too.
+Path ProgramFolder();
+
+/// The read-only files that ship with the programs: preset avatars, backgrounds, sounds.
+Path ResourceFolder();
+
+} // namespace velmo

@@ -1,0 +1,10 @@
+#include "tools/commands.h"
+
+namespace velmo::tools {
+
+void AddCommands(CLI::App& program)
+{
+    program.require_subcommand(1);
+}
+
+} // namespace velmo::tools

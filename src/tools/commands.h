@@ -1,0 +1,10 @@
+#pragma once
+
+#include <CLI/App.hpp>
+
+namespace velmo::tools {
+
+/// Adds every sub-command. A command reports failure by throwing; the message is printed and the exit status is 1.
+void AddCommands(CLI::App& program);
+
+} // namespace velmo::tools
