@@ -13,6 +13,14 @@ struct Picture {
     Bytes rgba;
 };
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// The size that `DecodePicture` would give, from the file's header alone.
+std::optional<PictureSize> MeasurePicture(ByteView file);
+
 /// Decodes a JPEG or PNG file's bytes and turns a photograph upright. Gives none for anything else, and refuses a
 /// picture above 64 megapixels before decoding it. With a `maxEdge`, a larger picture is shrunk to fit it.
 std::optional<Picture> DecodePicture(ByteView file, int maxEdge = 0);

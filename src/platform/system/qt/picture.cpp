@@ -30,26 +30,57 @@ const char* FormatOf(ByteView file)
     return AsText(file).starts_with("\xFF\xD8") ? "jpeg" : nullptr;
 }
 
+class PictureFile {
+public:
+    explicit PictureFile(ByteView file)
+        : known_(FormatOf(file) != nullptr)
+        , data_(QByteArray::fromRawData(AsText(file).data(), std::ssize(file)))
+        , buffer_(&data_)
+        , reader_(&buffer_, FormatOf(file))
+    {
+        reader_.setAutoDetectImageFormat(false);
+        reader_.setAutoTransform(true);
+    }
+
+    /// As stored, before it is turned upright; empty for a file that is refused.
+    QSize StoredSize() const
+    {
+        const QSize size = known_ ? reader_.size() : QSize();
+        return static_cast<qint64>(size.width()) * size.height() <= MaxPixels ? size : QSize();
+    }
+
+    QImageReader& Reader() { return reader_; }
+
+private:
+    bool known_;
+    QByteArray data_;
+    QBuffer buffer_;
+    QImageReader reader_;
+};
+
 } // namespace
+
+std::optional<PictureSize> MeasurePicture(ByteView file)
+{
+    PictureFile picture(file);
+    QSize size = picture.StoredSize();
+    if (size.isEmpty())
+        return std::nullopt;
+    if (picture.Reader().transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        size.transpose();
+    return PictureSize{size.width(), size.height()};
+}
 
 std::optional<Picture> DecodePicture(ByteView file, int maxEdge)
 {
-    const char* format = FormatOf(file);
-    if (!format)
-        return std::nullopt;
-    QByteArray data = QByteArray::fromRawData(AsText(file).data(), std::ssize(file));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-
-    const QSize size = reader.size();
-    if (size.isEmpty() || static_cast<qint64>(size.width()) * size.height() > MaxPixels)
+    PictureFile picture(file);
+    const QSize size = picture.StoredSize();
+    if (size.isEmpty())
         return std::nullopt;
     if (maxEdge > 0 && std::max(size.width(), size.height()) > maxEdge)
-        reader.setScaledSize(size.scaled(maxEdge, maxEdge, Qt::KeepAspectRatio).expandedTo({1, 1}));
+        picture.Reader().setScaledSize(size.scaled(maxEdge, maxEdge, Qt::KeepAspectRatio).expandedTo({1, 1}));
 
-    QImage image = reader.read();
+    QImage image = picture.Reader().read();
     if (image.isNull())
         return std::nullopt;
     return FromImage(std::move(image));
