@@ -27,7 +27,8 @@ std::vector<CameraDevice> SystemCameraList::Devices() const
 {
     std::vector<CameraDevice> devices;
     std::error_code ignored;
-    for (const Path entry : std::filesystem::directory_iterator(registerFolder_, ignored)) {
+    for (const auto& item : std::filesystem::directory_iterator(registerFolder_, ignored)) {
+        const Path& entry = item.path();
         const Path node = nodeFolder_ / entry.filename();
         // A camera's further nodes carry metadata, not pictures.
         const bool givesPictures = entry.filename().string().starts_with("video") && FirstLine(entry / "index") == "0";
