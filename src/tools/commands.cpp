@@ -5,6 +5,7 @@ namespace velmo::tools {
 void AddCommands(CLI::App& program)
 {
     program.require_subcommand(1);
+    AddVowelFiguresCommand(program);
 }
 
 } // namespace velmo::tools

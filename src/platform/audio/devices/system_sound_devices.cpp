@@ -1,0 +1,158 @@
+#include "platform/audio/devices/system_sound_devices.h"
+
+#include "platform/scene/format.h"
+
+#include <atomic>
+
+#include <cubeb/cubeb.h>
+
+namespace velmo::audio {
+namespace {
+
+constexpr std::uint32_t WantedLatency = SamplesIn(5);
+
+using Context = std::unique_ptr<cubeb, decltype(&cubeb_destroy)>;
+
+Context Connect()
+{
+    cubeb* context = nullptr;
+    return {cubeb_init(&context, "Velmo", nullptr) == CUBEB_OK ? context : nullptr, cubeb_destroy};
+}
+
+struct InputDevice {
+    std::string name;
+    /// Valid as long as the context that listed it.
+    cubeb_devid id;
+};
+
+bool IsMicrophone(const cubeb_device_info& info)
+{
+    // A monitor records whatever the machine plays, which nobody means to send into a room.
+    return info.state == CUBEB_DEVICE_STATE_ENABLED && info.device_id
+        && !std::string_view(info.device_id).ends_with(".monitor");
+}
+
+std::vector<InputDevice> ListMicrophones(cubeb* context)
+{
+    std::vector<InputDevice> devices;
+    cubeb_device_collection found{};
+    if (!context || cubeb_enumerate_devices(context, CUBEB_DEVICE_TYPE_INPUT, &found) != CUBEB_OK)
+        return devices;
+    for (const cubeb_device_info& info : std::span(found.device, found.count)) {
+        if (!IsMicrophone(info))
+            continue;
+        const std::string label = info.friendly_name ? info.friendly_name : info.device_id;
+        std::string name = label;
+        for (int twin = 2; std::ranges::count(devices, name, &InputDevice::name) > 0; ++twin)
+            name = Format("{} ({})", label, twin);
+        devices.insert(info.preferred ? devices.begin() : devices.end(), {name, info.devid});
+    }
+    cubeb_device_collection_destroy(context, &found);
+    return devices;
+}
+
+class Stream final : public SoundStream {
+public:
+    /// Exactly one of `capture` and `render` is set.
+    Stream(Context context, cubeb_devid microphone, SoundDevices::Capture capture, SoundDevices::Render render)
+        : context_(std::move(context))
+        , capture_(std::move(capture))
+        , render_(std::move(render))
+    {
+        cubeb_stream_params format{CUBEB_SAMPLE_FLOAT32NE, SampleRate, 1, CUBEB_LAYOUT_MONO, CUBEB_STREAM_PREF_NONE};
+        cubeb_stream* stream = nullptr;
+        if (cubeb_stream_init(context_.get(), &stream, capture_ ? "Microphone" : "Speaker", microphone,
+                              capture_ ? &format : nullptr, nullptr, render_ ? &format : nullptr, WantedLatency, OnData,
+                              OnState, this)
+            == CUBEB_OK)
+            stream_ = stream;
+        if (!stream_ || cubeb_stream_start(stream_) != CUBEB_OK)
+            failed_ = true;
+    }
+
+    ~Stream() override
+    {
+        if (!stream_)
+            return;
+        cubeb_stream_stop(stream_);
+        cubeb_stream_destroy(stream_);
+    }
+
+    bool Failed() const override { return failed_; }
+
+    int LatencyMilliseconds() const override
+    {
+        std::uint32_t samples = 0;
+        const auto ask = capture_ ? cubeb_stream_get_input_latency : cubeb_stream_get_latency;
+        return !failed_ && ask(stream_, &samples) == CUBEB_OK ? static_cast<int>(samples / SamplesIn(1)) : 0;
+    }
+
+private:
+    static long OnData(cubeb_stream*, void* user, const void* input, void* output, long count)
+    {
+        Stream& self = *static_cast<Stream*>(user);
+        const auto size = static_cast<std::size_t>(count);
+        if (input)
+            self.capture_({static_cast<const float*>(input), size});
+        if (output) {
+            const std::span samples(static_cast<float*>(output), size);
+            std::ranges::fill(samples, 0.0f);
+            self.render_(samples);
+        }
+        return count;
+    }
+
+    static void OnState(cubeb_stream*, void* user, cubeb_state state)
+    {
+        if (state == CUBEB_STATE_ERROR)
+            static_cast<Stream*>(user)->failed_ = true;
+    }
+
+    Context context_;
+    SoundDevices::Capture capture_;
+    SoundDevices::Render render_;
+    cubeb_stream* stream_ = nullptr;
+    std::atomic<bool> failed_ = false;
+};
+
+std::unique_ptr<SoundStream> Start(Context context, cubeb_devid microphone, SoundDevices::Capture capture,
+                                   SoundDevices::Render render)
+{
+    auto stream = std::make_unique<Stream>(std::move(context), microphone, std::move(capture), std::move(render));
+    return stream->Failed() ? nullptr : std::move(stream);
+}
+
+} // namespace
+
+SystemSoundDevices::SystemSoundDevices(std::string onlyMicrophone)
+    : onlyMicrophone_(std::move(onlyMicrophone))
+{
+}
+
+std::vector<std::string> SystemSoundDevices::MicrophoneNames()
+{
+    std::vector<std::string> names;
+    for (InputDevice& device : ListMicrophones(Connect().get())) {
+        if (onlyMicrophone_.empty() || device.name == onlyMicrophone_)
+            names.push_back(std::move(device.name));
+    }
+    return names;
+}
+
+std::unique_ptr<SoundStream> SystemSoundDevices::OpenMicrophone(const std::string& name, Capture capture)
+{
+    if (!onlyMicrophone_.empty() && name != onlyMicrophone_)
+        return nullptr;
+    Context context = Connect();
+    const std::vector<InputDevice> devices = ListMicrophones(context.get());
+    const auto device = std::ranges::find(devices, name, &InputDevice::name);
+    return device == devices.end() ? nullptr : Start(std::move(context), device->id, std::move(capture), nullptr);
+}
+
+std::unique_ptr<SoundStream> SystemSoundDevices::OpenSpeaker(Render render)
+{
+    Context context = Connect();
+    return context ? Start(std::move(context), nullptr, nullptr, std::move(render)) : nullptr;
+}
+
+} // namespace velmo::audio
