@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/bytes.h"
+#include "platform/scene/color.h"
+#include "platform/scene/vector.h"
+
+#include <memory>
+#include <string>
+
+namespace velmo {
+
+/// A PNG or JPEG picture on a surface. It stays encoded until something draws it.
+struct Texture {
+    enum class Wrap { Repeat, Mirror, Clamp };
+
+    /// For the error when the picture cannot be decoded.
+    std::string name;
+    std::shared_ptr<const Bytes> file;
+    Wrap wrapU = Wrap::Repeat;
+    Wrap wrapV = Wrap::Repeat;
+};
+
+/// A colour, multiplied by a texture where there is one.
+struct Paint {
+    Color color;
+    std::shared_ptr<const Texture> texture;
+};
+
+/// A toon surface: one paint on the side towards the light, another on the side away from it.
+struct Material {
+    /// In drawing order.
+    enum class Alpha { Opaque, Cutout, Blend };
+    enum class Cull { None, Front, Back };
+
+    /// Its alpha is the surface's.
+    Paint lit;
+    Paint shade;
+    /// Added on both sides.
+    Paint glow{{0, 0, 0, 1}};
+    /// The shade gives way to the lit paint between these cosines of the angle to the light.
+    float shadeEnd = -0.1F;
+    float litStart = 0.4F;
+
+    Vector2 uvScale{1, 1};
+    Vector2 uvOffset;
+    bool usesVertexColors = true;
+
+    Alpha alpha = Alpha::Opaque;
+    float cutoff = 0.5F;
+    bool blendWritesDepth = false;
+    /// Among the blended surfaces of one avatar, lower numbers are drawn first.
+    int order = 0;
+    Cull cull = Cull::Back;
+
+    /// Sets the lit paint, and the shade to a gently darker, warmer one.
+    void SetPaint(const Paint& paint)
+    {
+        lit = shade = paint;
+        shade.color = {paint.color.r * 0.84F, paint.color.g * 0.78F, paint.color.b * 0.8F, paint.color.a};
+    }
+};
+
+} // namespace velmo
