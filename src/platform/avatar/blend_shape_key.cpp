@@ -9,8 +9,8 @@ namespace velmo {
 namespace {
 
 constexpr std::array<std::string_view, BlendShapePresetCount> Names{
-    "Unknown", "Neutral", "A", "I", "U", "E", "O", "Blink", "Joy", "Angry", "Sorrow", "Fun",
-    "LookUp", "LookDown", "LookLeft", "LookRight", "Blink_L", "Blink_R"};
+    "Unknown", "Neutral", "A",   "I",      "U",        "E",        "O",         "Blink",   "Joy",
+    "Angry",   "Sorrow",  "Fun", "LookUp", "LookDown", "LookLeft", "LookRight", "Blink_L", "Blink_R"};
 
 bool SameLetter(unsigned char a, unsigned char b)
 {
@@ -27,7 +27,8 @@ std::string_view NameOf(BlendShapePreset preset)
 
 BlendShapePreset BlendShapePresetFromName(std::string_view name)
 {
-    const auto found = std::ranges::find_if(Names, [&](auto known) { return std::ranges::equal(known, name, SameLetter); });
+    const auto found =
+        std::ranges::find_if(Names, [&](auto known) { return std::ranges::equal(known, name, SameLetter); });
     return found == Names.end() ? BlendShapePreset::Unknown : static_cast<BlendShapePreset>(found - Names.begin());
 }
 

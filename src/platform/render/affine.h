@@ -13,7 +13,8 @@ struct Affine {
 
     static Affine From(Vector3 position, Quaternion rotation, Vector3 scale = {1, 1, 1})
     {
-        return {rotation * RightAxis * scale.x, rotation * UpAxis * scale.y, rotation * ForwardAxis * scale.z, position};
+        return {rotation * RightAxis * scale.x, rotation * UpAxis * scale.y, rotation * ForwardAxis * scale.z,
+                position};
     }
 
     constexpr Vector3 Direction(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }

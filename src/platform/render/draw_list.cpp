@@ -23,7 +23,8 @@ std::uint8_t ToByte(float channel)
 auto DrawingOrder(const DrawList::Batch& batch)
 {
     const bool blended = batch.material->alpha == Material::Alpha::Blend;
-    return std::tuple(batch.material->alpha, blended ? batch.material->order : 0, blended ? -batch.distance : batch.distance);
+    return std::tuple(batch.material->alpha, blended ? batch.material->order : 0,
+                      blended ? -batch.distance : batch.distance);
 }
 
 } // namespace
@@ -54,7 +55,8 @@ void DrawList::Project(const Projection& projection)
     projected_.resize(vertices_.size());
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
         const auto [x, y, z, w] = projection(vertices_[i].position);
-        const unsigned outside = (x < -w) * Left | (x > w) * Right | (y < -w) * Below | (y > w) * Above | !(z >= -w) * TooNear;
+        const unsigned outside =
+            (x < -w) * Left | (x > w) * Right | (y < -w) * Below | (y > w) * Above | !(z >= -w) * TooNear;
         projected_[i] = {{x / w, y / w}, outside, NoCorner};
     }
 }
@@ -99,7 +101,9 @@ inline std::uint32_t DrawList::CornerOf(std::uint32_t vertex, const Mesh& mesh, 
     const auto& [position, normal] = vertices_[vertex];
     const auto& [uv, color] = mesh.paints[vertex];
     projected.corner = static_cast<std::uint32_t>(corners.size());
-    corners.push_back({projection(position), uv, Dot(Normalized(normal), TowardsLight),
+    corners.push_back({projection(position),
+                       uv,
+                       Dot(Normalized(normal), TowardsLight),
                        {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
     covered.min = {std::min(covered.min.x, projected.point.x), std::min(covered.min.y, projected.point.y)};
     covered.max = {std::max(covered.max.x, projected.point.x), std::max(covered.max.y, projected.point.y)};

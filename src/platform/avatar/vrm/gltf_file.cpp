@@ -54,7 +54,8 @@ ByteView TakeChunk(ByteView& rest, std::string_view type)
 
 std::size_t WidthOf(const Json& accessor)
 {
-    constexpr std::pair<std::string_view, std::size_t> widths[]{{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
+    constexpr std::pair<std::string_view, std::size_t> widths[]{
+        {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
     const auto type = accessor.at("type").get<std::string>();
     for (const auto& [name, width] : widths) {
         if (name == type)
@@ -74,7 +75,8 @@ void Decode(ByteView bytes, std::size_t stride, bool normalized, Table& table)
     const float unit = normalized && std::is_integral_v<T> ? static_cast<float>(std::numeric_limits<T>::max()) : 1;
     for (std::size_t row = 0; row < rows; ++row) {
         for (std::size_t i = 0; i < table.width; ++i)
-            table.numbers[row * table.width + i] = static_cast<float>(Load<T>(&bytes[row * stride + i * sizeof(T)])) / unit;
+            table.numbers[row * table.width + i] =
+                static_cast<float>(Load<T>(&bytes[row * stride + i * sizeof(T)])) / unit;
     }
 }
 

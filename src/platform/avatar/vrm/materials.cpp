@@ -40,7 +40,8 @@ Material ReadGltfMaterial(const Json& source, const Textures& textures)
     if (Member(source, "extensions").contains("KHR_materials_unlit"))
         material.shade = material.lit;
     else
-        material.glow = ReadGltfPaint(NumbersOr(source, "emissiveFactor", Black), Member(source, "emissiveTexture"), textures);
+        material.glow =
+            ReadGltfPaint(NumbersOr(source, "emissiveFactor", Black), Member(source, "emissiveTexture"), textures);
 
     const Json& placement = Member(Member(texture, "extensions"), "KHR_texture_transform");
     const auto scale = NumbersOr<2>(placement, "scale", {1, 1});
@@ -49,7 +50,9 @@ Material ReadGltfMaterial(const Json& source, const Textures& textures)
     material.uvOffset = {offset[0], offset[1]};
 
     const Json& mode = Member(source, "alphaMode");
-    material.alpha = mode == "BLEND" ? Material::Alpha::Blend : mode == "MASK" ? Material::Alpha::Cutout : Material::Alpha::Opaque;
+    material.alpha = mode == "BLEND" ? Material::Alpha::Blend
+        : mode == "MASK"             ? Material::Alpha::Cutout
+                                     : Material::Alpha::Opaque;
     material.cutoff = NumberOr(source, "alphaCutoff", material.cutoff);
     material.cull = MemberOr(source, "doubleSided", false) ? Material::Cull::None : Material::Cull::Back;
     return material;
@@ -75,13 +78,17 @@ public:
     }
 
 private:
-    float Number(const char* name, float fallback) const { return NumberOr(Member(source_, "floatProperties"), name, fallback); }
+    float Number(const char* name, float fallback) const
+    {
+        return NumberOr(Member(source_, "floatProperties"), name, fallback);
+    }
 
     /// These colours are sRGB already.
     Paint ReadPaint(const char* colorName, const char* textureName, const Paint& fallback) const
     {
         const Color base = fallback.color;
-        const auto [r, g, b, a] = NumbersOr<4>(Member(source_, "vectorProperties"), colorName, {base.r, base.g, base.b, base.a});
+        const auto [r, g, b, a] =
+            NumbersOr<4>(Member(source_, "vectorProperties"), colorName, {base.r, base.g, base.b, base.a});
         const auto texture = TextureOf(Member(source_, "textureProperties"), textureName, textures_);
         return {{Clamp01(r), Clamp01(g), Clamp01(b), Clamp01(a)}, texture ? texture : fallback.texture};
     }
@@ -100,7 +107,8 @@ private:
         material.alpha = static_cast<Material::Alpha>(std::clamp(blendMode, 0.0F, 2.0F));
         material.blendWritesDepth = blendMode == 3;
         material.cutoff = Number("_Cutoff", material.cutoff);
-        material.cull = static_cast<Material::Cull>(std::clamp(Number("_CullMode", static_cast<float>(material.cull)), 0.0F, 2.0F));
+        material.cull =
+            static_cast<Material::Cull>(std::clamp(Number("_CullMode", static_cast<float>(material.cull)), 0.0F, 2.0F));
     }
 
     void ApplyUnlit(std::string_view shader, Material& material) const
@@ -140,8 +148,9 @@ Textures ReadTextures(GltfFile& file, const std::string& fileName)
     for (const Json& texture : file.List("textures")) {
         const std::size_t image = CheckedIndex(Member(texture, "source"), images.size(), "source");
         const Json& sampler = file.Follow(texture, "sampler", "samplers");
-        textures.push_back(std::make_shared<const Texture>(Texture{Format("{}: image {}", fileName, image), images[image],
-                                                                   ReadWrap(sampler, "wrapS"), ReadWrap(sampler, "wrapT")}));
+        textures.push_back(
+            std::make_shared<const Texture>(Texture{Format("{}: image {}", fileName, image), images[image],
+                                                    ReadWrap(sampler, "wrapS"), ReadWrap(sampler, "wrapT")}));
     }
     return textures;
 }

@@ -25,7 +25,8 @@ Influences ReadInfluences(std::span<const float> joints, std::span<const float> 
 {
     std::array<std::size_t, 4> order{0, 1, 2, 3};
     std::ranges::sort(order, std::greater{}, [&](std::size_t i) { return weights[i]; });
-    const float total = std::accumulate(order.begin(), order.end(), 0.0F, [&](float sum, std::size_t i) { return sum + std::max(weights[i], 0.0F); });
+    const float total = std::accumulate(order.begin(), order.end(), 0.0F,
+                                        [&](float sum, std::size_t i) { return sum + std::max(weights[i], 0.0F); });
 
     // A joint without weight may hold any number.
     Influences influences;
@@ -80,7 +81,8 @@ private:
     }
 
     /// Empty, or one row for each vertex.
-    Table ReadPerVertex(const Json& object, const char* name, std::size_t width, std::size_t count, GltfFile::NonFinite nonFinite = Refuse)
+    Table ReadPerVertex(const Json& object, const char* name, std::size_t width, std::size_t count,
+                        GltfFile::NonFinite nonFinite = Refuse)
     {
         Table table = file_.Read(object, name, width, nonFinite);
         if (table.Rows() != 0 && table.Rows() != count)
@@ -101,7 +103,8 @@ private:
 
         const VertexRange range{mesh_.vertices.size(), count, normals.Rows() != 0};
         for (std::size_t i = 0; i < count; ++i) {
-            mesh_.vertices.push_back({ToSceneFrame(positions.Row(i)), range.hasNormals ? ToSceneFrame(normals.Row(i)) : Vector3{}});
+            mesh_.vertices.push_back(
+                {ToSceneFrame(positions.Row(i)), range.hasNormals ? ToSceneFrame(normals.Row(i)) : Vector3{}});
             VertexPaint& paint = mesh_.paints.emplace_back();
             if (uvs.Rows() != 0)
                 paint.uv = {uvs.Row(i)[0], uvs.Row(i)[1]};
@@ -122,7 +125,8 @@ private:
             const Table positions = ReadPerVertex(targets.at(target), "POSITION", 3, range.count);
             const Table normals = ReadPerVertex(targets.at(target), "NORMAL", 3, range.count, ReadAsZero);
             for (std::size_t i = 0; i < positions.Rows(); ++i) {
-                const Vertex change{ToSceneFrame(positions.Row(i)), normals.Rows() != 0 ? ToSceneFrame(normals.Row(i)) : Vector3{}};
+                const Vertex change{ToSceneFrame(positions.Row(i)),
+                                    normals.Rows() != 0 ? ToSceneFrame(normals.Row(i)) : Vector3{}};
                 if (change.position == Vector3{} && change.normal == Vector3{})
                     continue;
                 file_.Charge(sizeof(MorphTarget::Offset));
@@ -154,7 +158,8 @@ private:
         else
             submesh.material.SetPaint({});
         for (std::size_t i = 0; i < submesh.indexCount; ++i)
-            mesh_.indices.push_back(static_cast<std::uint32_t>(range.first + CheckedIndex(indices.numbers[i], range.count, "indices")));
+            mesh_.indices.push_back(
+                static_cast<std::uint32_t>(range.first + CheckedIndex(indices.numbers[i], range.count, "indices")));
         if (!range.hasNormals)
             AddFaceNormals(submesh);
         mesh_.submeshes.push_back(std::move(submesh));

@@ -131,7 +131,8 @@ void ReadClips(const Json& vrm, AvatarModel& model)
         clip.isBinary = MemberOr(source, "isBinary", false);
         for (const Json& binding : Member(source, "binds")) {
             const auto mesh = OptionalIndex(binding, "mesh", model.meshes.size());
-            const auto target = mesh ? OptionalIndex(binding, "index", model.meshes[*mesh]->morphTargets.size()) : std::nullopt;
+            const auto target =
+                mesh ? OptionalIndex(binding, "index", model.meshes[*mesh]->morphTargets.size()) : std::nullopt;
             if (target)
                 clip.bindings.push_back({*mesh, *target, std::clamp(NumberOr(binding, "weight", 100), 0.0F, 100.0F)});
         }
@@ -145,7 +146,8 @@ AvatarModel ReadModel(GltfFile file, const Path& path)
     const Json& extensions = file.List("extensions");
     const Json& vrm = Member(extensions, "VRM");
     if (!vrm.is_object())
-        throw FormatError(extensions.contains("VRMC_vrm") ? "it is a VRM 1.0 file; export it as VRM 0.x" : "it is a glTF file without VRM data");
+        throw FormatError(extensions.contains("VRMC_vrm") ? "it is a VRM 1.0 file; export it as VRM 0.x"
+                                                          : "it is a glTF file without VRM data");
 
     AvatarModel model;
     const Textures textures = ReadTextures(file, path.string());

@@ -14,7 +14,9 @@ QRect ToPixels(ViewRect rect, QSize size)
     constexpr int margin = 2;
     if (rect.Empty())
         return {};
-    const auto toPixel = [&](Vector2 point) { return QPointF((point.x + 1) / 2 * size.width(), (point.y + 1) / 2 * size.height()); };
+    const auto toPixel = [&](Vector2 point) {
+        return QPointF((point.x + 1) / 2 * size.width(), (point.y + 1) / 2 * size.height());
+    };
     const QRect pixels = QRectF(toPixel(rect.min), toPixel(rect.max)).toAlignedRect();
     return pixels.adjusted(-margin, -margin, margin, margin) & QRect({}, size);
 }
@@ -77,7 +79,10 @@ QRect GlRenderer::Draw(const Shot& shot, QSize size)
 Picture GlRenderer::ReadPixels(QRect drawn)
 {
     const QImage all = picture_->toImage(false);
-    const QImage image = all.copy(drawn).copy(all.rect().translated(-drawn.topLeft())).mirrored().convertToFormat(QImage::Format_RGBA8888);
+    const QImage image = all.copy(drawn)
+                             .copy(all.rect().translated(-drawn.topLeft()))
+                             .mirrored()
+                             .convertToFormat(QImage::Format_RGBA8888);
     Picture picture{all.width(), all.height(), Bytes(all.sizeInBytes())};
     if (!drawn.isEmpty())
         std::copy_n(image.constBits(), picture.rgba.size(), picture.rgba.begin());
@@ -115,7 +120,8 @@ void GlRenderer::DrawBatches()
         enable(GL_CULL_FACE, material.cull != Material::Cull::None);
         glCullFace(material.cull == Material::Cull::Front ? GL_FRONT : GL_BACK);
         shader_.Use(material, batch.tint);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
     for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
         glDisable(feature);

@@ -8,7 +8,8 @@ namespace velmo {
 
 std::unique_ptr<QOpenGLShaderProgram> CompileShader(const std::string& vertex, const std::string& fragment)
 {
-    const std::string version = QOpenGLContext::currentContext()->isOpenGLES() ? "#version 300 es\nprecision highp float;\n" : "#version 330\n";
+    const std::string version =
+        QOpenGLContext::currentContext()->isOpenGLES() ? "#version 300 es\nprecision highp float;\n" : "#version 330\n";
     auto program = std::make_unique<QOpenGLShaderProgram>();
     if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, (version + vertex).c_str())
         || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, (version + fragment).c_str()) || !program->link())

@@ -126,7 +126,8 @@ void ToonShader::Use(const Material& material, Color tint)
     setPaint(material.lit, "litColor", "litTexture", material.lit.texture != nullptr);
     setPaint(material.shade, "shadeColor", "shadeTexture", HasOwnShadeTexture(material));
     setPaint(material.glow, "glowColor", "glowTexture", HasGlowTexture(material));
-    program.setUniformValue("uvPlacement", material.uvScale.x, material.uvScale.y, material.uvOffset.x, material.uvOffset.y);
+    program.setUniformValue("uvPlacement", material.uvScale.x, material.uvScale.y, material.uvOffset.x,
+                            material.uvOffset.y);
     program.setUniformValue("shadeEdge", material.shadeEnd, material.litStart);
     program.setUniformValue("cutoff", material.cutoff);
 }
