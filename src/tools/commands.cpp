@@ -5,6 +5,8 @@ namespace velmo::tools {
 void AddCommands(CLI::App& program)
 {
     program.require_subcommand(1);
+    AddAvatarsCommand(program);
+    AddBackgroundsCommand(program);
     AddVowelFiguresCommand(program);
 }
 
