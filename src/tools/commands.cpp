@@ -7,6 +7,7 @@ void AddCommands(CLI::App& program)
     program.require_subcommand(1);
     AddAvatarsCommand(program);
     AddBackgroundsCommand(program);
+    AddExpressionsCommand(program);
     AddVowelFiguresCommand(program);
 }
 

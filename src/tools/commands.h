@@ -9,6 +9,7 @@ void AddCommands(CLI::App& program);
 
 void AddAvatarsCommand(CLI::App& program);
 void AddBackgroundsCommand(CLI::App& program);
+void AddExpressionsCommand(CLI::App& program);
 void AddVowelFiguresCommand(CLI::App& program);
 
 } // namespace velmo::tools

@@ -129,10 +129,14 @@ Quaternion Lerp(Quaternion from, Quaternion to, float t)
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t)
 {
-    t = Clamp01(t);
+    return SlerpUnclamped(from, to, Clamp01(t));
+}
+
+Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t)
+{
     const float angle = std::acos(std::min(std::abs(Dot(from, to)), 1.0F));
     if (angle < 1e-3F)
-        return Lerp(from, to, t);
+        return Blend(from, 1 - t, to, t);
     return Blend(from, std::sin((1 - t) * angle), to, std::sin(t * angle));
 }
 

@@ -41,5 +41,7 @@ float AngleBetween(Quaternion a, Quaternion b);
 /// Both go the shorter way, give a unit result and clamp `t` to 0..1.
 Quaternion Lerp(Quaternion from, Quaternion to, float t);
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
+/// Turns on beyond either end.
+Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);
 
 } // namespace velmo

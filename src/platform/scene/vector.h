@@ -36,6 +36,18 @@ struct Vector3 {
     constexpr Vector3& operator-=(Vector3 other) { return *this = *this - other; }
 };
 
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    friend constexpr bool operator==(Vector4, Vector4) = default;
+    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+    friend constexpr Vector4 operator*(Vector4 v, float k) { return {v.x * k, v.y * k, v.z * k, v.w * k}; }
+};
+
 inline constexpr Vector3 RightAxis{1, 0, 0};
 inline constexpr Vector3 UpAxis{0, 1, 0};
 inline constexpr Vector3 ForwardAxis{0, 0, 1};

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/screen.h"
 
+#include <atomic>
 #include <map>
 #include <typeindex>
 
@@ -54,7 +55,7 @@ public:
     /// Runs one frame that comes `deltaTime` seconds after the last.
     void Step(float deltaTime);
 
-    /// Seconds of frame time since the world began.
+    /// Seconds of frame time since the world began. Any thread may ask.
     double Time() const { return time_; }
     float DeltaTime() const { return deltaTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
@@ -128,7 +129,7 @@ private:
     std::unique_ptr<SceneObject> root_;
     std::vector<Handle<SceneObject>> doomed_;
 
-    double time_ = 0;
+    std::atomic<double> time_ = 0;
     double fixedTime_ = 0;
     float deltaTime_ = 0;
     std::uint64_t frameCount_ = 0;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/bytes.h"
+
+namespace velmo {
+
+Bytes Gzip(ByteView content);
+
+/// Throws `FormatError` when the data is damaged or cut short, and as soon as the content passes `maxSize`.
+Bytes Gunzip(ByteView compressed, std::size_t maxSize);
+
+} // namespace velmo
