@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/transport/link/reception.h"
+#include "server/relay/relay_room.h"
+
+namespace velmo::server {
+
+/// Gives each host a public port and passes on what arrives there, unread. It lives on the network's thread.
+class Relay {
+public:
+    /// Throws `NetworkError` when the port cannot be had or the identity is unusable.
+    Relay(transport::Network& network, const RelayOptions& options);
+
+    std::uint16_t Port() const { return port_; }
+
+private:
+    void OnHost(std::unique_ptr<transport::Link>& link);
+    bool OpenRoom(std::unique_ptr<transport::Link>& link);
+    void Tick();
+
+    transport::Network& network_;
+    RelayOptions options_;
+    transport::Reception reception_;
+    transport::Crowd<RelayRoom> rooms_;
+    std::size_t portsTried_ = 0;
+    std::unique_ptr<transport::Listener> listener_;
+    std::uint16_t port_;
+    std::unique_ptr<transport::Timer> timer_;
+};
+
+} // namespace velmo::server
