@@ -1,6 +1,7 @@
 #include "platform/controls/control.h"
 
 #include "platform/controls/modal_layer.h"
+#include "platform/scene/world.h"
 
 namespace velmo {
 

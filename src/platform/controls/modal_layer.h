@@ -1,18 +1,17 @@
 #pragma once
 
-#include "platform/scene/one_per_world.h"
+#include "platform/scene/component.h"
 
 namespace velmo {
 
-/// While its object is shown, only the controls below that object can be used.
-class ModalLayer : public Component, public OnePerWorld<ModalLayer> {
+/// While its object is shown, only the controls below that object can be used. The layer shown last is on top.
+class ModalLayer : public Component {
 public:
-    static bool Covers(const SceneObject& object)
-    {
-        const World::Scope scope(object.GetWorld());
-        const Handle<ModalLayer> layer = Instance();
-        return layer && layer->IsRunning() && !object.IsWithin(layer->Object());
-    }
+    static bool Covers(const SceneObject& object);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace velmo

@@ -3,6 +3,7 @@
 #include "platform/scene/vector.h"
 
 #include <bitset>
+#include <utility>
 #include <vector>
 
 namespace velmo {
@@ -28,6 +29,10 @@ public:
     /// In the order in which they happened.
     const std::vector<Touch>& Touches() const { return touches_; }
 
+    /// Keeps Tab from moving the window's focus until the next frame, because the caller moves it instead.
+    void CaptureTab() { tabCapturedNext_ = true; }
+    bool IsTabCaptured() const { return tabCaptured_; }
+
     void Press(Key key)
     {
         down_.set(Bit(key));
@@ -44,6 +49,7 @@ public:
         held_ = down_;
         wentDown_.reset();
         touches_.clear();
+        tabCaptured_ = std::exchange(tabCapturedNext_, false);
     }
 
 private:
@@ -55,6 +61,8 @@ private:
     Keys held_;
     Keys wentDown_;
     std::vector<Touch> touches_;
+    bool tabCaptured_ = false;
+    bool tabCapturedNext_ = false;
 };
 
 } // namespace velmo

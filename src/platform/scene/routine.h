@@ -3,6 +3,7 @@
 #include <atomic>
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace velmo {
@@ -105,6 +106,13 @@ inline Delay Frames(int count)
 inline Delay Seconds(double seconds)
 {
     return {{}, 1, seconds};
+}
+
+/// A routine that waits and then makes one call.
+inline Routine CallAfter(double seconds, std::function<void()> action)
+{
+    co_await Seconds(seconds);
+    action();
 }
 
 } // namespace velmo

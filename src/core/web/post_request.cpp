@@ -1,0 +1,48 @@
+#include "core/web/post_request.h"
+
+#include "core/web/internet_connection_checker.h"
+#include "platform/system/http.h"
+
+namespace velmo {
+
+namespace {
+
+std::string WithoutPassword(JsonRecord record)
+{
+    if (record.Find("pwd"))
+        record.Set("pwd", std::string());
+    return record.ToJson();
+}
+
+} // namespace
+
+Routine PostRequest(std::string url, JsonRecord request, Callback<const JsonRecord&> onSuccess,
+                    Callback<ErrorType, const std::string&> onError)
+{
+    bool online = false;
+    auto probe = InternetConnectionChecker::Instance()->CheckInternetConnection([&](bool up) { online = up; });
+    co_await probe;
+    if (!online) {
+        onError(ErrorType::NoInternetConnection, "");
+        co_return;
+    }
+
+    auto post = Http().Post(url, request.ToJson(), "application/json");
+    const HttpResponse response = co_await post;
+    if (response.Failed()) {
+        onError(ErrorType::Unknown, response.error);
+        co_return;
+    }
+
+    // Only a parsed answer is logged: a broken server's error page may echo the request.
+    const std::optional<JsonRecord> answer = JsonRecord::Parse(response.body);
+    if (!answer) {
+        onError(ErrorType::Unknown, "the answer is not a JSON object");
+        co_return;
+    }
+    log::Info("Endpoint=[{}] requestBody=[{}] への応答 : \n{}", url, WithoutPassword(request),
+              WithoutPassword(*answer));
+    onSuccess(*answer);
+}
+
+} // namespace velmo

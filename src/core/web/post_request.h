@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/error_type.h"
+#include "platform/scene/callback.h"
+#include "platform/scene/routine.h"
+#include "platform/system/json_record.h"
+
+namespace velmo {
+
+/// Probes the connection, posts the request as JSON and runs exactly one of the callbacks. An answer that is not a
+/// JSON object is an error; what the object says is the caller's business.
+Routine PostRequest(std::string url, JsonRecord request, Callback<const JsonRecord&> onSuccess,
+                    Callback<ErrorType, const std::string&> onError);
+
+} // namespace velmo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/pending.h"
+#include "platform/scene/world.h"
+
+#include <string>
+
+namespace velmo {
+
+/// One secret in the operating system's protected storage. Where there is no such storage, nothing is kept.
+class CredentialStore {
+public:
+    virtual ~CredentialStore() = default;
+
+    /// Empty when none is kept.
+    virtual Pending<std::string> Read() = 0;
+    virtual void Write(const std::string& secret) = 0;
+    virtual void Remove() = 0;
+};
+
+/// The current world's.
+inline CredentialStore& Credentials()
+{
+    return World::Current().Service<CredentialStore>();
+}
+
+} // namespace velmo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/pending.h"
+#include "platform/scene/world.h"
+
+#include <string>
+
+namespace velmo {
+
+struct HttpResponse {
+    /// Why there is no answer with a success status; empty when there is one.
+    std::string error;
+    std::string body;
+
+    bool Failed() const { return !error.empty(); }
+};
+
+/// Every request ends: with an answer, an error or a time-out.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+
+    /// Fetches a page only to see whether it can be fetched; the body is thrown away.
+    virtual Pending<HttpResponse> Get(const std::string& url) = 0;
+    /// The body goes to the origin of `url` and nowhere else. An answer over 1 MiB is an error.
+    virtual Pending<HttpResponse> Post(const std::string& url, const std::string& body,
+                                       const std::string& contentType) = 0;
+};
+
+/// The current world's.
+inline HttpClient& Http()
+{
+    return World::Current().Service<HttpClient>();
+}
+
+} // namespace velmo
