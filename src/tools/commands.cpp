@@ -7,7 +7,9 @@ void AddCommands(CLI::App& program)
     program.require_subcommand(1);
     AddAvatarsCommand(program);
     AddBackgroundsCommand(program);
+    AddCopyImageCommand(program);
     AddExpressionsCommand(program);
+    AddMaskAddressesCommand(program);
     AddVowelFiguresCommand(program);
 }
 

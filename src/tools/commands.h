@@ -9,7 +9,9 @@ void AddCommands(CLI::App& program);
 
 void AddAvatarsCommand(CLI::App& program);
 void AddBackgroundsCommand(CLI::App& program);
+void AddCopyImageCommand(CLI::App& program);
 void AddExpressionsCommand(CLI::App& program);
+void AddMaskAddressesCommand(CLI::App& program);
 void AddVowelFiguresCommand(CLI::App& program);
 
 } // namespace velmo::tools

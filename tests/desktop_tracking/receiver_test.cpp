@@ -1,9 +1,7 @@
 #include "desktop_tracking/world_fixture.h"
+#include "fake_tracker/loopback.h"
 
 #include <cstring>
-
-#include <arpa/inet.h>
-#include <unistd.h>
 
 namespace velmo::test {
 namespace {
@@ -26,14 +24,6 @@ Bytes Frames(std::initializer_list<std::pair<int, double>> idsAndTimes)
         std::ranges::copy(EncodeFrame(face), std::back_inserter(datagram));
     }
     return datagram;
-}
-
-void SendOverLoopback(int port, ByteView datagram)
-{
-    const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    const int sender = socket(AF_INET, SOCK_DGRAM, 0);
-    sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    close(sender);
 }
 
 TEST(TrackerFrame, IsReadFromItsWireLayout)

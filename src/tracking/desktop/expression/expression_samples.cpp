@@ -1,22 +1,12 @@
 #include "tracking/desktop/expression/expression_samples.h"
 
+#include "platform/system/text.h"
 #include "tracking/desktop/mienso_data.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmo {
-
-namespace {
-
-std::string LowerCase(std::string text)
-{
-    for (char& letter : text)
-        letter = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-    return text;
-}
-
-} // namespace
 
 ExpressionSample GetData(const MiensoData& frame)
 {
@@ -58,7 +48,7 @@ std::vector<std::string> SortedLabels(const SamplesByLabel& samples)
     for (const auto& entry : samples)
         labels.push_back(entry.first);
     std::ranges::sort(labels, [](const std::string& a, const std::string& b) {
-        const auto order = LowerCase(a) <=> LowerCase(b);
+        const auto order = AsciiLower(a) <=> AsciiLower(b);
         return order != 0 ? order < 0 : a > b;
     });
     return labels;
