@@ -26,6 +26,7 @@ class RoomController : public Component {
 public:
     /// `VelmoGameManager::OnLeftCounSelingRoom` follows once the connection has ended.
     virtual void LeaveRoom() = 0;
+    virtual const std::string& MyNickName() const = 0;
 };
 
 } // namespace velmo

@@ -2,8 +2,9 @@
 
 #include "common/error_type.h"
 #include "core/web/api_records.h"
+#include "core/web/velmo_slack_notify.h"
 #include "platform/scene/callback.h"
-#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 
 namespace velmo {
 
@@ -14,6 +15,8 @@ public:
 
     /// The back-end's scheme and host, without a closing slash.
     std::string host;
+
+    Handle<VelmoSlackNotify> SlackNotify() const { return Object().GetComponentInChildren<VelmoSlackNotify>(); }
 
     /// The error kind means something only when there is no response.
     Routine Login(LoginRequest request, Callback<const std::optional<LoginResponse>&, ErrorType> callback);

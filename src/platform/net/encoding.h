@@ -28,12 +28,29 @@ inline constexpr std::size_t MaxEncodedLength = 64 * 1024;
 template <class T>
 struct Encoding;
 
+/// The base of a specialisation that is made of two functions.
+template <auto Writer, auto Reader>
+struct EncodedBy {
+    static constexpr auto Write = Writer;
+    static constexpr auto Read = Reader;
+};
+
 class NetworkWriter {
 public:
     template <class... Values>
     void Write(const Values&... values)
     {
         (Encoding<Values>::Write(*this, values), ...);
+    }
+
+    template <class T>
+    void WriteArray(const NullableArray<T>& array)
+    {
+        if (!array)
+            return WriteLength(std::nullopt);
+        WriteLength(array->size());
+        for (const T& element : *array)
+            Write(element);
     }
 
     void WriteVarint(std::uint64_t value);
@@ -59,6 +76,18 @@ public:
     T Read()
     {
         return Encoding<T>::Read(*this);
+    }
+
+    template <class T>
+    NullableArray<T> ReadArray()
+    {
+        const std::optional<std::size_t> length = ReadLength();
+        if (!length)
+            return std::nullopt;
+        std::vector<T> array(*length);
+        for (T& element : array)
+            element = Read<T>();
+        return array;
     }
 
     std::uint64_t ReadVarint(std::uint64_t largest);
@@ -107,29 +136,6 @@ template <>
 struct Encoding<NullableString> {
     static void Write(NetworkWriter& writer, const NullableString& text);
     static NullableString Read(NetworkReader& reader);
-};
-
-template <class T>
-struct Encoding<NullableArray<T>> {
-    static void Write(NetworkWriter& writer, const NullableArray<T>& array)
-    {
-        if (!array)
-            return writer.WriteLength(std::nullopt);
-        writer.WriteLength(array->size());
-        for (const T& element : *array)
-            writer.Write(element);
-    }
-
-    static NullableArray<T> Read(NetworkReader& reader)
-    {
-        const std::optional<std::size_t> length = reader.ReadLength();
-        if (!length)
-            return std::nullopt;
-        std::vector<T> array(*length);
-        for (T& element : array)
-            element = reader.Read<T>();
-        return array;
-    }
 };
 
 template <>

@@ -23,4 +23,12 @@ inline std::string ReplaceAll(std::string text, std::string_view from, std::stri
     return text;
 }
 
+/// Puts a blank for each line break, of whichever kind Unicode knows.
+inline std::string OnOneLine(std::string text)
+{
+    for (const std::string_view lineBreak : {"\r\n", "\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"})
+        text = ReplaceAll(std::move(text), lineBreak, " ");
+    return text;
+}
+
 } // namespace velmo

@@ -1,0 +1,127 @@
+#include "platform/audio/scene/audio_source.h"
+#include "room/connection/velmo_network_manager.h"
+#include "room/connection/velmo_room_manager.h"
+
+#include <algorithm>
+
+namespace velmo {
+
+namespace {
+
+/// Seconds from its arrival in which a client must give its user id and role, or leave a full room by itself.
+constexpr double IntroductionDeadline = 10;
+constexpr double FullRoomDeadline = 3;
+
+/// How many open connections got their player object before this one.
+std::ptrdiff_t CountPlayersAheadOf(NetId id, const std::vector<Handle<NetworkConnection>>& connections)
+{
+    return std::ranges::count_if(connections, [id](const Handle<NetworkConnection>& other) {
+        return other->IsOpen() && other->Player() && other->Player()->Id() < id;
+    });
+}
+
+bool IsNickNameTaken(const std::string& name)
+{
+    return std::ranges::any_of(VelmoPlayerManager::PlayerList(), [&](const Handle<VelmoPlayerManager>& player) {
+        return !player->IsLocalPlayer() && player->playerNickName.Value() == name;
+    });
+}
+
+} // namespace
+
+void VelmoRoomManager::AddNewPlayer(VelmoPlayerManager& newPlayer)
+{
+    const bool isMine = newPlayer.IsLocalPlayer();
+    if (isMine && std::ssize(Players()) > MaxPlayerCount()) {
+        log::Warning("部屋に入れてしまったが自身はルーム内{0}番目のプレイヤーなので退室する", MaxPlayerCount() + 1);
+        LeaveRoom();
+        return OnJoinRoomFailed(JoinRoomFailedReason::PlayerCountMax);
+    }
+    if (newPlayer.IsServer() && !isMine)
+        KickOlderCopiesOf(newPlayer);
+
+    const std::string name = isMine ? myNickName_ : newPlayer.playerNickName.Value().value_or("UNDEFINED");
+    log::Info("AddNewPlayer[{}]", name);
+    if (isMine) {
+        log::Info("{}は自分なので重複しないニックネームを設定する", name);
+        SetMyNickName();
+    }
+}
+
+void VelmoRoomManager::UpdatePlayerList()
+{
+    log::Info("UpdatePlayerList()");
+    if (Network().IsServerActive())
+        StartRoutine(UpdatePlayerCountMatchData());
+    OnPlayerListUpdated.Raise(Players());
+}
+
+void VelmoRoomManager::KickOlderCopiesOf(const VelmoPlayerManager& newPlayer)
+{
+    // Of two copies that arrive in one frame, the one that was kicked must not take the other with it.
+    if (!newPlayer.Identity().Owner()->IsOpen())
+        return;
+    log::Info("自身がホストなので新規プレイヤーとのID重複チェックを実施");
+    const NullableString& id = newPlayer.playerUserId.Value();
+    log::Info("新プレイヤーのUserIdは{}", id.value_or(""));
+    for (const Handle<VelmoPlayerManager>& other : Players()) {
+        if (other.Get() != &newPlayer && other->objectRole.Value() == PlayerRole::Client
+            && other->playerUserId.Value() == id)
+            KickPlayer(*other, KickReason::SameUserIdDetected);
+    }
+}
+
+std::string VelmoRoomManager::SetMyNickName() const
+{
+    std::string names;
+    for (const Handle<VelmoPlayerManager>& player : Players())
+        names += (player == Players().front() ? "" : ",") + player->playerNickName.Value().value_or("");
+    log::Info("ルーム内プレイヤーリスト=[{}]", names);
+
+    std::string candidate = myNickName_;
+    for (int i = 1; IsNickNameTaken(candidate); ++i) {
+        log::Info("先にルームに参加していた[{}]は自分とニックネームが同じ", candidate);
+        candidate = Format("{} {}", myNickName_, i);
+    }
+    LocalPlayer()->CmdSetPlayerNickName(candidate);
+    log::Info("ルーム内のニックネーム重複を考慮して自身のニックネームを決定 -> [{}]", candidate);
+    return candidate;
+}
+
+void VelmoRoomManager::GuardConnections()
+{
+    const std::vector<Handle<NetworkConnection>> connections = Network().Connections();
+    for (const Handle<NetworkConnection>& connection : connections) {
+        if (connection->IsLocal() || !connection->IsOpen())
+            continue;
+        const Handle<VelmoPlayerManager> player = VelmoPlayerManager::Of(*connection);
+        const bool isKnown = player && player->objectRole.Value() != PlayerRole::Undefined;
+        const bool isTooMany = player && CountPlayersAheadOf(player->Identity().Id(), connections) >= MaxPlayerCount();
+        const double age = World::Current().Time() - connection->ConnectedAt();
+        if (isKnown && !isTooMany) {
+            connection->AdmitToVoice();
+        } else if (age >= (isTooMany ? FullRoomDeadline : IntroductionDeadline)) {
+            log::Warning("{} is closed: {}", connection->ToString(),
+                         isTooMany ? "the room is full" : "it gave no user id and role");
+            connection->Disconnect();
+        }
+    }
+}
+
+void VelmoRoomManager::OnPlayerEnteredRoom(NetworkConnection& connection) const
+{
+    log::Info("OnPlayerEnteredRoom: {}", VelmoPlayerManager::Of(connection)->playerNickName.Value().value_or(""));
+    PlaySound(true);
+}
+
+void VelmoRoomManager::OnPlayerLeftRoom(NetworkConnection&) const
+{
+    PlaySound(false);
+}
+
+void VelmoRoomManager::PlaySound(bool join) const
+{
+    Object().GetComponent<AudioSource>()->PlayOneShot(join ? joinAudioClip : leaveAudioClip);
+}
+
+} // namespace velmo

@@ -1,0 +1,98 @@
+#include "platform/system/wall_clock.h"
+#include "room/connection/room_match.h"
+#include "room/connection/velmo_network_manager.h"
+#include "room/connection/velmo_room_manager.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr double PauseWhileWithoutMatch = 1;
+
+MatchData PlayerCountData()
+{
+    return {{MatchKeyPlayerCount, std::int64_t{std::ssize(VelmoPlayerManager::PlayerList())}}};
+}
+
+MatchData HeartbeatData()
+{
+    MatchData data = PlayerCountData();
+    data[MatchKeyUpdatedAt] = Clock().FormatInLocale(Clock().Now());
+    return data;
+}
+
+} // namespace
+
+bool VelmoRoomManager::IsHeartbeatIdle() const
+{
+    return Network().IsServerActive() && _inRoom && !_checkMatchExistenceAndRegisterCo.IsRunning();
+}
+
+void VelmoRoomManager::TickHeartbeat()
+{
+    if (!IsHeartbeatIdle())
+        return;
+    matchExsitanceCheckTimer += GetWorld().DeltaTime();
+    if (matchExsitanceCheckTimer < MatchExsitanceCheckIntervalSec)
+        return;
+    matchExsitanceCheckTimer = 0;
+    _checkMatchExistenceAndRegisterCo = StartRoutine(CheckMatchExistenceAndRegister());
+}
+
+Routine VelmoRoomManager::CheckMatchExistenceAndRegister()
+{
+    log::Info("CheckMatchExistenceAndRegister");
+    co_await NextFrame();
+    while (!MatchClient().IsReady()) {
+        auto connect = ConnectToMatchmaker();
+        co_await connect;
+    }
+    log::Info("マッチメイキングサーバーに接続済み");
+
+    if (MatchClient().CurrentMatch()) {
+        MatchClient().SetMatchData(HeartbeatData(), [](bool success, const Match& match) {
+            log::Info("マッチデータを登録した success={0} match = {1}", success, match.ToString());
+        });
+    } else {
+        log::Error("現在のマッチがnull マッチデータ更新処理は実施できない");
+    }
+
+    if (!searchOwnMatchAndRecreatePeriodically)
+        co_return log::Info("フラグがないため検索とマッチ再作成は実施しない");
+    auto recreate = RecreateMatchIfMissing();
+    co_await recreate;
+}
+
+Routine VelmoRoomManager::RecreateMatchIfMissing()
+{
+    // Without a match of our own, what a search finds may be the one that is about to end with our last connection.
+    if (MatchClient().CurrentMatch()) {
+        const Pending<std::vector<Match>> found;
+        auto search = GetFilteredMatch(found);
+        co_await search;
+        if (!found.Value().empty())
+            co_return log::Info("同IDのマッチの存在を検索結果に発見（ゴーストマッチの可能性もあり）");
+    }
+
+    log::Info("このマッチが検索結果から消失しているので再度作成");
+    const Pending<bool> answered;
+    Network().RequestCreateOnlyMatch(HeartbeatData(), [answered](bool success, const Match& match) {
+        log::Info("マッチ再作成 success={0} match={1}", success, match.ToString());
+        answered.Resolve(success);
+    });
+    co_await answered;
+}
+
+Routine VelmoRoomManager::UpdatePlayerCountMatchData() const
+{
+    while (!MatchClient().CurrentMatch()) {
+        log::Info("現在のマッチ情報がnullの間待機");
+        if (!Network().IsClientActive())
+            co_return log::Warning("ネットワークから切断されているのでマッチデータ更新処理を中断");
+        co_await Seconds(PauseWhileWithoutMatch);
+    }
+    log::Info("現在のマッチ情報がnullでなくなった");
+    MatchClient().SetMatchData(PlayerCountData());
+}
+
+} // namespace velmo

@@ -1,0 +1,103 @@
+#include "core/game/velmo_game_manager.h"
+#include "room/connection/velmo_network_manager.h"
+#include "room/connection/velmo_room_manager.h"
+
+namespace velmo {
+
+namespace {
+
+bool IsHostingOrWarn(std::string_view operation)
+{
+    const bool isHosting = VelmoNetworkManager::Instance()->IsServerActive();
+    if (!isHosting)
+        log::Warning("{} is for the server only, and no server is active.", operation);
+    return isHosting;
+}
+
+void Kick(const VelmoPlayerManager& player, KickReason reason)
+{
+    player.RpcKickWithReason(reason);
+    if (const Handle<NetworkConnection> owner = player.Identity().Owner())
+        owner->Disconnect();
+}
+
+} // namespace
+
+void VelmoRoomManager::LeaveRoom()
+{
+    const bool hasMatch = MatchClient().CurrentMatch().has_value();
+    if (Network().IsServerActive()) {
+        KickAllPlayersExceptHost();
+        if (hasMatch)
+            log::Info("Destroyed match");
+        MatchClient().DestroyMatch();
+        Network().StopHost();
+    } else {
+        if (hasMatch)
+            log::Info("Left match");
+        MatchClient().LeaveMatch();
+        Network().StopClient();
+    }
+}
+
+void VelmoRoomManager::KickAllPlayersExceptHost()
+{
+    if (!IsHostingOrWarn("KickAllPlayersExceptHost"))
+        return;
+    log::Info("ホスト専用：他の全プレイヤーをキック");
+    for (const Handle<VelmoPlayerManager>& player : Players()) {
+        if (!player->IsLocalPlayer())
+            Kick(*player, KickReason::HostDisconnected);
+    }
+}
+
+void VelmoRoomManager::KickPlayer(const VelmoPlayerManager& player, KickReason reason)
+{
+    if (!IsHostingOrWarn("KickPlayer"))
+        return;
+    log::Info("ホスト専用：指定のプレイヤーをキック");
+    Kick(player, reason);
+}
+
+std::string VelmoRoomManager::ReasonMessages(KickReason reason)
+{
+    switch (reason) {
+    case KickReason::HostDisconnected: return "支援スタッフが相談室から退室したため\nログアウトされました";
+    case KickReason::SameUserIdDetected: return "同じユーザーIDでの入室を確認したため\nログアウトされました";
+    default: return "不明な理由でログアウトされました";
+    }
+}
+
+void VelmoRoomManager::OnPause(bool paused)
+{
+    log::Info("OnPause paused={}", paused);
+    if (paused)
+        LeaveRoom();
+}
+
+void VelmoRoomManager::OnQuit()
+{
+    if (_inRoom)
+        Game().LeaveCounSelingRoom();
+    else
+        CancelJoiningRoom();
+}
+
+void VelmoRoomManager::OnLeftRoom()
+{
+    log::Info("VelmoRoomManager.OnLeftRoom()");
+    _isEnteringRoom = false;
+    _checkMatchExistenceAndRegisterCo.Stop();
+    // After a kick or a lost connection the client would otherwise keep its place in the match.
+    MatchClient().LeaveMatch();
+    OnEnterRoomFailed();
+    if (_inRoom) {
+        StartRoutine(NotifyLeaveRoom());
+        OnRoomDisconnected.Raise();
+        Game().OnLeftCounSelingRoom();
+        _inRoom = false;
+    }
+    GetWorld().screen.sleepTimeout = SleepTimeout::SystemSetting;
+}
+
+} // namespace velmo

@@ -1,0 +1,163 @@
+#include "room/connection/velmo_player_manager.h"
+
+#include "core/game/velmo_game_manager.h"
+#include "platform/system/text.h"
+#include "room/connection/velmo_network_manager.h"
+#include "room/connection/velmo_room_manager.h"
+
+#include <algorithm>
+
+namespace velmo {
+
+namespace {
+
+struct Registry {
+    VelmoPlayerManager::List players;
+    Handle<VelmoPlayerManager> local;
+    Handle<VelmoPlayerManager> host;
+};
+
+Registry& CurrentRegistry()
+{
+    return World::Current().State<Registry>();
+}
+
+VelmoRoomManager& RoomManager()
+{
+    return *VelmoGameManager::Instance()->RoomManager<VelmoRoomManager>();
+}
+
+void LogChange(std::string_view what, const NullableString& oldValue, const NullableString& newValue)
+{
+    log::Info("{} changed from {} to {}", what, oldValue.value_or(""), newValue.value_or(""));
+}
+
+} // namespace
+
+VelmoPlayerManager::List& VelmoPlayerManager::PlayerList()
+{
+    return CurrentRegistry().players;
+}
+
+Handle<VelmoPlayerManager> VelmoPlayerManager::LocalPlayer()
+{
+    return CurrentRegistry().local;
+}
+
+Handle<VelmoPlayerManager> VelmoPlayerManager::HostPlayer()
+{
+    return CurrentRegistry().host;
+}
+
+Handle<VelmoPlayerManager> VelmoPlayerManager::Of(const NetworkConnection& connection)
+{
+    const Handle<NetworkIdentity> player = connection.Player();
+    return player ? player->Object().GetComponent<VelmoPlayerManager>() : nullptr;
+}
+
+void VelmoPlayerManager::SetPlayerNickName(const std::string& name) const
+{
+    if (IsLocalPlayer())
+        CmdSetPlayerNickName(name);
+}
+
+void VelmoPlayerManager::UpdatePositionIndex(int index)
+{
+    log::Info("{0}の位置インデックスを更新 -> {1}", playerNickName.Value().value_or(""), index);
+    positionIndex_ = index;
+}
+
+void VelmoPlayerManager::OnStartLocalPlayer()
+{
+    CurrentRegistry().local = this;
+    CmdSetPlayerUserId(VelmoGameManager::Instance()->UserId());
+    CmdSetObjectRole(IsServer());
+}
+
+void VelmoPlayerManager::Start()
+{
+    log::Info("Player object {} starts: isServer={} isLocalPlayer={}", Identity().Id(), IsServer(), IsLocalPlayer());
+    PlayerList().emplace_back(this);
+    StartRoutine(Register());
+}
+
+Routine VelmoPlayerManager::Register()
+{
+    while (objectRole.Value() == Role::Undefined)
+        co_await NextFrame();
+    if (objectRole.Value() == Role::Host)
+        CurrentRegistry().host = this;
+    log::Info("このプレイヤーオブジェクトのRole={0}", ToString(objectRole.Value()));
+    RoomManager().AddNewPlayer(*this);
+}
+
+void VelmoPlayerManager::OnDestroy()
+{
+    log::Info("Player object {} is destroyed", Identity().Id());
+    const Handle<VelmoGameManager> game = VelmoGameManager::Instance();
+    if (!game || game->Object().IsBeingDestroyed())
+        return;
+
+    Registry& registry = CurrentRegistry();
+    std::erase(registry.players, this);
+    if (registry.local == this)
+        registry.local = {};
+    if (registry.host == this)
+        registry.host = {};
+    RoomManager().UpdatePlayerList();
+}
+
+void VelmoPlayerManager::AcceptUserId(const NullableString& userId)
+{
+    // A second id would be replayed that user's private lines.
+    if (userId.value_or("").empty() || playerUserId.Value().value_or(*userId) != userId)
+        throw ProtocolError("the user id is empty or not the first");
+    playerUserId.Set(userId);
+}
+
+void VelmoPlayerManager::AcceptNickName(const NullableString& name)
+{
+    // Each entry of the chat log begins with a nick name, so a line break in one would forge an entry.
+    playerNickName.Set(name ? NullableString(OnOneLine(*name)) : std::nullopt);
+}
+
+void VelmoPlayerManager::AcceptRole(bool isHost)
+{
+    if (!playerUserId.Value())
+        throw ProtocolError("the role came before the user id");
+    objectRole.Set(isHost && IsLocalPlayer() ? Role::Host : Role::Client);
+}
+
+void VelmoPlayerManager::ObeyKick(KickReason reason) const
+{
+    if (!IsLocalPlayer())
+        return;
+    log::Info("You have been kicked from the server. Reason: {0}", ToString(reason));
+    VelmoGameManager& game = *VelmoGameManager::Instance();
+    game.ShowDialog(VelmoRoomManager::ReasonMessages(reason));
+    game.DisconnectedWithReason = true;
+    VelmoNetworkManager::Instance()->StopClient();
+}
+
+void VelmoPlayerManager::OnPlayerUserIdChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("PlayerUserId", oldValue, newValue);
+}
+
+void VelmoPlayerManager::OnPlayerGameIdChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("PlayerGameId", oldValue, newValue);
+}
+
+void VelmoPlayerManager::OnPlayerNickNameChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("PlayerNickName", oldValue, newValue);
+    RoomManager().UpdatePlayerList();
+}
+
+void VelmoPlayerManager::OnPlayerVoiceIdChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("VoiceId", oldValue, newValue);
+}
+
+} // namespace velmo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/net/remote_call.h"
+#include "platform/net/sync_var.h"
+#include "room/connection/encodings.h"
+
+namespace velmo {
+
+/// One user in the room, and the registry of all of them.
+class VelmoPlayerManager : public NetworkComponent {
+public:
+    using Role = PlayerRole;
+    using List = std::vector<Handle<VelmoPlayerManager>>;
+
+    /// The players that have started on this peer, in that order until the seating sorts them by network id.
+    static List& PlayerList();
+    static Handle<VelmoPlayerManager> LocalPlayer();
+    /// Empty until the host's object has started and its role is known.
+    static Handle<VelmoPlayerManager> HostPlayer();
+    /// The player of one of the host's connections; empty until it has one.
+    static Handle<VelmoPlayerManager> Of(const NetworkConnection& connection);
+
+    /// Wherever the role is known, so is the user id. Neither changes afterwards.
+    SyncVar<Role> objectRole{this};
+    SyncVar<NullableString> playerUserId{this, &VelmoPlayerManager::OnPlayerUserIdChanged};
+    SyncVar<NullableString> playerGameId{this, &VelmoPlayerManager::OnPlayerGameIdChanged};
+    SyncVar<NullableString> playerNickName{this, &VelmoPlayerManager::OnPlayerNickNameChanged};
+    SyncVar<NullableString> voiceId{this, &VelmoPlayerManager::OnPlayerVoiceIdChanged};
+
+    /// The host takes one id that is not empty, and then the role. Only its own client can be `Host`.
+    Command<NullableString> CmdSetPlayerUserId{this, &VelmoPlayerManager::AcceptUserId};
+    Command<NullableString> CmdSetPlayerNickName{this, &VelmoPlayerManager::AcceptNickName};
+    Command<NullableString> CmdSetPlayerVoiceId{this, [this](const NullableString& id) { voiceId.Set(id); }};
+    Command<bool> CmdSetObjectRole{this, &VelmoPlayerManager::AcceptRole};
+    /// The owner tells its user why, and leaves.
+    ClientCall<KickReason> RpcKickWithReason{this, &VelmoPlayerManager::ObeyKick};
+
+    /// Does nothing unless this is the local player.
+    void SetPlayerNickName(const std::string& name) const;
+
+    /// The seat, counted round the circle from the local player's.
+    int PositionIndex() const { return positionIndex_; }
+    void UpdatePositionIndex(int index);
+
+private:
+    void OnStartLocalPlayer() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    Routine Register();
+
+    void AcceptUserId(const NullableString& userId);
+    void AcceptNickName(const NullableString& name);
+    void AcceptRole(bool isHost);
+    void ObeyKick(KickReason reason) const;
+
+    void OnPlayerUserIdChanged(const NullableString& oldValue, const NullableString& newValue);
+    void OnPlayerGameIdChanged(const NullableString& oldValue, const NullableString& newValue);
+    void OnPlayerNickNameChanged(const NullableString& oldValue, const NullableString& newValue);
+    void OnPlayerVoiceIdChanged(const NullableString& oldValue, const NullableString& newValue);
+
+    int positionIndex_ = 0;
+};
+
+} // namespace velmo

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/game/collaborators.h"
+#include "platform/net/matchmaking_client.h"
+#include "platform/scene/event.h"
+#include "platform/scene/pending.h"
+#include "room/connection/join_room_failed_reason.h"
+#include "room/connection/velmo_player_manager.h"
+
+namespace velmo {
+
+class VelmoGameManager;
+class VelmoNetworkManager;
+struct AudioClip;
+
+/// The room controller: it finds the room of the login, enters or hosts it, admits the players and leaves again.
+/// It sits on the game manager's object. Its code is in room_manager/, one file for each of the groups below.
+class VelmoRoomManager : public RoomController {
+public:
+    using JoinRoomFailedReason = velmo::JoinRoomFailedReason;
+
+    static constexpr auto NickNameKey = "NickName";
+
+    /// The local client has connected. On the host it runs again when the match has been created.
+    Callback<> OnEnteredRoom;
+    /// An attempt has ended in any way, success included. It may run more than once for one attempt.
+    Callback<> OnEnterRoomFailed;
+    /// A nick name has changed or a player has gone.
+    Event<const VelmoPlayerManager::List&> OnPlayerListUpdated;
+    Event<> OnRoomDisconnected;
+
+    std::shared_ptr<const AudioClip> joinAudioClip;
+    std::shared_ptr<const AudioClip> leaveAudioClip;
+    /// The heartbeat creates the match again when the matchmaker no longer has it.
+    bool searchOwnMatchAndRecreatePeriodically = false;
+
+    /// As typed for the current attempt.
+    const std::string& MyNickName() const override { return myNickName_; }
+    const std::string& MyComment() const { return myComment_; }
+    /// As the room knows it, which may have a number added.
+    static std::string LocalPlayerNickName();
+    static Handle<VelmoPlayerManager> LocalPlayer() { return VelmoPlayerManager::LocalPlayer(); }
+    static Handle<VelmoPlayerManager> HostPlayer() { return VelmoPlayerManager::HostPlayer(); }
+    static const VelmoPlayerManager::List& Players() { return VelmoPlayerManager::PlayerList(); }
+    static int MaxPlayerCount();
+    bool IsInRoom() const { return _inRoom; }
+
+    // Entry.
+    void Initialize() { _isEnteringRoom = false; }
+    /// Does nothing while an attempt is under way.
+    void TryEnterRoom(const std::string& nickName, const std::string& comment);
+    /// Ends the attempt, whether it is waiting, searching or connecting.
+    void CancelJoiningRoom();
+
+    // Admission.
+    /// On every peer, for each player whose role has become known.
+    void AddNewPlayer(VelmoPlayerManager& newPlayer);
+    void UpdatePlayerList();
+
+    // Leaving.
+    void LeaveRoom() override;
+    /// Both are for the host, and close the connection whether or not its client obeys.
+    static void KickAllPlayersExceptHost();
+    static void KickPlayer(const VelmoPlayerManager& player, KickReason reason);
+    /// What the kicked user is told.
+    static std::string ReasonMessages(KickReason reason);
+
+    // Debugging.
+    /// Logs the first matches of all rooms; it keeps trying until the matchmaker answers.
+    void GetMatchListTest();
+    void OnGetMatchListResult(const MatchList& matches) const { _getMatchListTestCallback(matches); }
+    void DestroyMatchTest() const;
+    static void StartClientTest();
+    static void StopClientTest();
+
+private:
+    static constexpr float EnteringRoomProcessTimeLimit = 10;
+    static constexpr float MatchExsitanceCheckIntervalSec = 30;
+    static constexpr int MaxRetryConnectMatchMakerCount = 10;
+
+    void Start() override;
+    void Update() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    static VelmoGameManager& Game();
+    static VelmoNetworkManager& Network();
+    MatchmakingClient& MatchClient() const;
+
+    // Search.
+    Routine GetRoomListAndJoin();
+    /// Gives the room's matches, none of them when the search failed.
+    Routine GetFilteredMatch(Pending<std::vector<Match>> result);
+    /// One attempt, and the pause that follows each.
+    Routine ConnectToMatchmaker() const;
+    Routine JoinAndConnect(Match match);
+
+    // Entry.
+    void TickEntryTimer();
+    void OnJoinedRoom();
+    void OnJoinRoomFailed(JoinRoomFailedReason reason);
+    void WaitForRoom();
+    Routine WaitAndTryJoinRoom();
+    void EndWaiting();
+    void StopAttempt();
+    static void CreateRoom();
+    void OnMatchCreated(bool success, const Match& match);
+    void JoinRoomWithMatch(const Match& match);
+    void OnCreateRoomFailed(const Match& match);
+    void OnClientGotError();
+    void OnFatalError();
+    void OnMatchmakingServerLostConnection();
+
+    // Admission.
+    static void KickOlderCopiesOf(const VelmoPlayerManager& newPlayer);
+    std::string SetMyNickName() const;
+    static void GuardConnections();
+    void OnPlayerEnteredRoom(NetworkConnection& connection) const;
+    void OnPlayerLeftRoom(NetworkConnection& connection) const;
+    void PlaySound(bool join) const;
+
+    // Heartbeat.
+    /// This peer hosts a room, and no heartbeat is running.
+    bool IsHeartbeatIdle() const;
+    void TickHeartbeat();
+    Routine CheckMatchExistenceAndRegister();
+    Routine RecreateMatchIfMissing();
+    Routine UpdatePlayerCountMatchData() const;
+
+    // Leaving.
+    void OnLeftRoom();
+
+    // Notices.
+    Routine NotifyEnterRoomSucceeded() const;
+    Routine NotifyEnterRoomFailed(JoinRoomFailedReason reason);
+    Routine NotifyLeaveRoom() const;
+
+    // Debugging.
+    Routine GetMatchListAndNitifySlack(std::string reasonStr);
+    Routine ListMatchesUntilAnswered() const;
+
+    std::string myNickName_;
+    std::string myComment_;
+    /// An attempt's first search; the later ones run inside the waiting loop.
+    RoutineHandle search_;
+    RoutineHandle _tryingToJoinRoomCo;
+    RoutineHandle _checkMatchExistenceAndRegisterCo;
+    bool _isEnteringRoom = false;
+    bool _waitingForJoininRoomResult = false;
+    bool _inRoom = false;
+    float _enteringRoomProcessTimer = 0;
+    float matchExsitanceCheckTimer = 0;
+    /// Matches that failed during the current attempt.
+    std::vector<MatchId> _invalidRoomIds;
+    std::optional<Match> _matchTryingToJoin;
+    Callback<const MatchList&> _getMatchListTestCallback;
+};
+
+} // namespace velmo
