@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/system/files.h"
+#include "platform/vision/gray_image.h"
+#include "platform/vision/landmarks.h"
+
+#include <memory>
+#include <optional>
+
+namespace velmo::vision {
+
+/// The model folder that ships with the programs.
+Path DefaultModelFolder();
+
+/// An upright square around a face, in pixels.
+struct Square {
+    Vector2 corner;
+    float size = 0;
+};
+
+struct Detection {
+    Square square;
+    /// Above 0 for a clear face; about -2 for a wall.
+    float score = 0;
+};
+
+/// The trained face detector and landmark predictor. For one thread at a time.
+class FaceModels {
+public:
+    /// Takes about a second. Throws `FileError` when the folder holds no usable model.
+    explicit FaceModels(const Path& folder);
+    ~FaceModels();
+
+    /// The upright faces of about 70 pixels or more that reach `minScore`, the clearest first.
+    std::vector<Detection> Detect(const GrayImage& image, float minScore);
+
+    /// Always gives a face's landmarks, whether or not the square holds one.
+    Landmarks Predict(const GrayImage& image, const Square& square) const;
+
+private:
+    struct Trained;
+    std::unique_ptr<Trained> trained_;
+};
+
+} // namespace velmo::vision

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/bytes.h"
+#include "platform/scene/vector.h"
+
+namespace velmo::vision {
+
+/// Brightness only: top row first, rows unpadded. The centre of the first pixel is (0, 0) and y grows downwards.
+struct GrayImage {
+    int width = 0;
+    int height = 0;
+    Bytes pixels;
+};
+
+} // namespace velmo::vision
