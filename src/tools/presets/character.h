@@ -7,7 +7,7 @@
 
 namespace velmo::presets {
 
-enum class Hairstyle { Bob, Tousled, Long, SideParted, Curls, Bun };
+enum class Hairstyle { Bob, Tousled, Long, SideParted, WavesUnderCap, Bun };
 enum class Outfit { Cardigan, Hoodie, Turtleneck, Waistcoat, Dungarees, Kimono };
 enum class Glasses { None, Round, Square };
 
@@ -30,6 +30,8 @@ struct FaceLook {
     Color lips;
     /// From 0, a pointed chin, to 1, a square jaw.
     float jaw;
+    /// Stretches the whole head upward and narrows it; 0 is a child's round head.
+    float length;
     /// How far the nose stands out, in metres.
     float nose;
     /// The strength of the cheeks' colour, 0 to 1.
@@ -37,7 +39,7 @@ struct FaceLook {
     float browThickness;
     bool freckles = false;
     bool wrinkles = false;
-    bool beard = false;
+    bool moustache = false;
 };
 
 struct ClothesLook {

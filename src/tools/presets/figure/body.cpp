@@ -1,6 +1,7 @@
 #include "tools/presets/figure/body.h"
 
 #include "tools/presets/figure/complexion.h"
+#include "tools/presets/figure/hairstyles.h"
 #include "tools/presets/figure/head_shape.h"
 #include "tools/presets/modelling/curve.h"
 #include "tools/presets/modelling/tint.h"
@@ -15,7 +16,7 @@ Mesh Ear(Color skin, Atlas& atlas)
     tile.Glow({0.1F, 0}, {0.75F, 0.8F}, SkinShadow(skin));
     tile.Line({{-0.1F, 0.5F}, {0.35F, 0.5F}, {0.52F, 0}, {0.2F, -0.45F}}, 0.1F, Faded(Shaded(skin, 0.5F), 0.6F));
 
-    const Vector3 centre = HeadCentre + Vector3{0.107F, -0.036F, 0.002F};
+    const Vector3 centre{0.104F, -0.036F, 0.008F};
     const Vector3 outward = Normalized({0.75F, 0, -0.66F});
     const Vector3 facing = Cross(outward, UpAxis);
     Mesh ear = Ellipsoid({}, {1, 1, 1}, {}, 10);
@@ -35,7 +36,7 @@ Mesh Neck(const Character& character, Atlas& atlas)
     constexpr float top = 1.32F;
     const Color skin = character.face.skin;
     const Tile tile = atlas.Add(16, 64, {{-1, bottom}, {1, top}}, skin);
-    tile.Gradient({0, 1.21F}, skin, {0, 1.245F}, SkinShadow(skin));
+    tile.Gradient({0, 1.222F}, skin, {0, 1.252F}, Mix(skin, SkinShadow(skin), 0.85F));
 
     const float radius = 0.03F * character.breadth;
     Mesh neck = Tube({{0, bottom, -0.005F}, {0, top, 0}}, {radius * 1.2F, radius, radius, radius * 1.2F}, {}, 12, 5);
@@ -69,7 +70,8 @@ Mesh Hand(const Skeleton& skeleton, Vector2 uv)
 Mesh BuildBareParts(const Character& character, const Skeleton& skeleton, Atlas& atlas)
 {
     Mesh mesh = Neck(character, atlas);
-    mesh.AppendPair(Ear(character.face.skin, atlas));
+    if (ShowsEars(character.hairstyle))
+        mesh.AppendPair(OnBody(character.face, Ear(character.face.skin, atlas)));
     mesh.AppendPair(Hand(skeleton, atlas.Plain(character.face.skin)));
     return mesh;
 }

@@ -11,13 +11,13 @@ constexpr Color Rouge = Rgb(0xFF9490);
 
 void PaintHairShadow(const Tile& tile, const Mesh& hair, Color shadow)
 {
-    constexpr float nearestShadowless = 0.035F;
+    constexpr float nearestShadowless = 0.02F;
     std::vector<Points> shapes;
     for (const auto& triangle : hair.triangles) {
         Points shape;
         for (const int index : triangle) {
             if (const Vector3 p = hair.vertices[index].position; p.z > nearestShadowless)
-                shape.push_back({p.x * 0.96F, p.y - 0.006F});
+                shape.push_back({p.x * 0.98F, p.y - 0.006F});
         }
         if (shape.size() < triangle.size())
             continue;
@@ -27,7 +27,7 @@ void PaintHairShadow(const Tile& tile, const Mesh& hair, Color shadow)
         if (a.x * b.y > a.y * b.x)
             shapes.push_back(shape);
     }
-    tile.Polygons(shapes, Faded(shadow, 0.7F));
+    tile.Polygons(shapes, Faded(shadow, 0.6F));
 }
 
 void PaintFreckles(const Tile& tile, float side, Color color)
@@ -46,22 +46,16 @@ void PaintWrinkles(const Tile& tile, float side, Color color)
     tile.Line({{0, 0.043F}, {side * 0.012F, 0.0425F}, {side * 0.024F, 0.04F}}, width, Faded(color, color.a / 2));
 }
 
-void PaintBeard(const Tile& tile, Color color)
+void PaintMoustache(const Tile& tile, Color color)
 {
-    tile.Shape(Symmetric({{0, -0.105F},
-                          {0.02F, -0.104F},
-                          {0.04F, -0.098F},
-                          {0.066F, -0.088F},
-                          {0.088F, -0.066F},
-                          {0.099F, -0.03F},
-                          {0.12F, -0.03F},
-                          {0.12F, -0.13F},
-                          {0, -0.14F}}),
+    tile.Shape(Symmetric({{0, -0.0658F},
+                          {0.007F, -0.0645F},
+                          {0.018F, -0.066F},
+                          {0.027F, -0.0725F},
+                          {0.027F, -0.0725F},
+                          {0.013F, -0.0745F},
+                          {0, -0.073F}}),
                color);
-    tile.Shape(
-        Symmetric(
-            {{0, -0.069F}, {0.008F, -0.0675F}, {0.02F, -0.07F}, {0.028F, -0.077F}, {0.014F, -0.0755F}, {0, -0.074F}}),
-        color);
 }
 
 } // namespace
@@ -79,21 +73,24 @@ Tile PaintComplexion(const Character& character, const Mesh& hair, Atlas& atlas)
     const Color line = Shaded(look.skin, 0.55F);
     const Tile tile = atlas.Add(352, 384, {{-0.115F, -0.13F}, {0.115F, 0.12F}}, look.skin);
     for (const float side : {-1.0F, 1.0F}) {
-        tile.Glow({side * 0.062F, -0.06F}, {0.03F, 0.019F}, Faded(rouge, look.blush));
+        tile.Glow({side * 0.058F, -0.058F}, {0.032F, 0.02F}, Faded(rouge, 0.75F * look.blush));
         if (look.freckles)
             PaintFreckles(tile, side, Faded(line, 0.8F));
         if (look.wrinkles)
             PaintWrinkles(tile, side, Faded(line, 0.6F));
     }
-    if (look.beard)
-        PaintBeard(tile, Faded(character.hair, 0.62F));
+    if (look.moustache)
+        PaintMoustache(tile, Faded(character.hair, 0.9F));
 
     const float nostril = look.nose * 0.42F;
-    tile.Glow({0, NoseHeight}, {0.011F, 0.011F}, Faded(rouge, 0.3F));
-    tile.Line(Symmetric({{0, NoseHeight - 0.0048F}, {nostril, NoseHeight - 0.0034F}}), 0.0015F, Faded(line, 0.5F));
+    tile.Glow({0, NoseHeight}, {0.012F, 0.011F}, Faded(shadow, 0.45F));
+    tile.Line(Symmetric({{nostril, NoseHeight - 0.0032F}, {0, NoseHeight - 0.0048F}}), 0.0015F, Faded(line, 0.65F));
     tile.Glow({-0.001F, NoseHeight + 0.004F}, {0.003F, 0.004F}, Faded(White, 0.45F));
     tile.Glow({0, MouthHeight - 0.005F}, {0.013F, 0.005F}, Faded(rouge, look.blush));
     PaintHairShadow(tile, hair, shadow);
+    // The sides of the head show only the outermost pixels, drawn out long, so those are kept plain.
+    for (const float side : {-1.0F, 1.0F})
+        tile.Gradient({side * 0.085F, 0}, Faded(look.skin, 0), {side * 0.098F, 0}, Mix(look.skin, shadow, 0.2F));
     return tile;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Box UnitBox{{-1, -1}, {1, 1}};
 constexpr float LashLift = 0.0012F;
+constexpr float BrowHeight = 0.0335F;
 constexpr float IrisDepth = 0.0036F;
 constexpr float WhiteDepth = 0.011F;
 constexpr float PivotDepth = 0.06F;
@@ -18,7 +19,7 @@ constexpr float LidOverlap = 0.0055F;
 Tile PaintWhite(Atlas& atlas)
 {
     const Tile tile = atlas.Add(32, 32, UnitBox, White);
-    tile.Gradient({0, 0.05F}, Rgb(0xFFFDFA), {0, 0.55F}, Rgb(0xD9D2DC));
+    tile.Gradient({0, -0.05F}, Rgb(0xFFFAF6), {0, 0.5F}, Rgb(0xD8CCD2));
     return tile;
 }
 
@@ -30,8 +31,8 @@ Tile PaintIris(Atlas& atlas, Color color)
     tile.Oval({}, {0.88F, 0.9F}, color);
     tile.Glow({0, -0.55F}, {0.72F, 0.42F}, light);
     tile.Gradient({0, -0.2F}, Faded(dark, 0), {0, 0.75F}, Faded(dark, 0.95F));
-    tile.Oval({0, 0.04F}, {0.43F, 0.46F}, Faded(dark, 0.92F));
-    tile.Oval({-0.36F, 0.36F}, {0.26F, 0.22F}, White);
+    tile.Oval({0, 0.04F}, {0.44F, 0.46F}, Faded(dark, 0.8F));
+    tile.Oval({-0.36F, 0.28F}, {0.25F, 0.21F}, White);
     tile.Oval({0.42F, -0.36F}, {0.11F, 0.095F}, Faded(White, 0.85F));
     return tile;
 }
@@ -127,8 +128,8 @@ Mesh Eye::Socket(const EyePose& pose) const
 Mesh Eye::Iris(const EyePose& pose, Vector2 gaze, bool flipped) const
 {
     const float halfHeight = (look_.above + look_.below) / 2;
-    const Vector2 radii = Vector2{0.0052F + halfHeight * 0.58F, 0.003F + halfHeight * 0.88F} * pose.irisScale;
-    const Vector2 centre = LeftEyeCentre + gaze + Vector2{-0.0012F, (look_.above - look_.below) / 2 + 0.0008F};
+    const Vector2 radii = Vector2{0.0062F + halfHeight * 0.6F, 0.004F + halfHeight * 0.9F} * pose.irisScale;
+    const Vector2 centre = LeftEyeCentre + gaze + Vector2{-0.0012F, (look_.above - look_.below) / 2 + 0.0018F};
     Mesh mesh = Disc(18, 2, [&](Vector2 point) {
         const Vector3 position = head_.OnFace(centre + Vector2{point.x * radii.x, point.y * radii.y}, -IrisDepth);
         return Vertex{position, iris_.Uv({flipped ? -point.x : point.x, point.y}), ForwardAxis};
@@ -139,9 +140,9 @@ Mesh Eye::Iris(const EyePose& pose, Vector2 gaze, bool flipped) const
 
 Mesh Eye::Brow(float inner, float outer) const
 {
-    const float height = LeftEyeCentre.y + look_.above + 0.0185F;
+    constexpr float height = LeftEyeCentre.y + BrowHeight;
     const auto line = [&](float t) {
-        const float arch = 0.0045F * std::sin(Pi * t) - 0.002F * t;
+        const float arch = 0.004F * std::sin(Pi * t) - 0.0035F * t;
         return Vector2{Lerp(0.025F, 0.07F, t), height + arch + Lerp(inner, outer, t)};
     };
     const std::vector<float> swell{0.55F, 1.05F, 1.05F, 1, 0.85F, 0.65F, 0.15F};

@@ -61,7 +61,7 @@ Face::Face(const Character& character, const Mesh& hair, Atlas& atlas)
 
 void Face::AddLids(Mesh& half, const EyePose& pose) const
 {
-    constexpr float lowerLidDepth = 0.001F;
+    constexpr float lowerLidDepth = 0.0015F;
     const std::vector<int> border = EyeBorder();
     const int first = static_cast<int>(half.vertices.size());
     for (int i = 0; i < RingSize; ++i) {
@@ -69,7 +69,7 @@ void Face::AddLids(Mesh& half, const EyePose& pose) const
         const bool upper = turn <= 1;
         const Vector2 rim = upper ? eye_.UpperLid(pose, turn) : eye_.LowerLid(pose, 2 - turn);
         const Vector3 outer = half.vertices[border[i]].position;
-        half.vertices.push_back({head_.OnFace(Lerp(rim, {outer.x, outer.y}, 0.5F))});
+        half.vertices.push_back({head_.OnFace(Lerp(rim, {outer.x, outer.y}, upper ? 0.45F : 0.6F))});
         half.vertices.push_back({head_.OnFace(rim, upper ? 0 : -lowerLidDepth)});
 
         const int next = (i + 1) % RingSize;

@@ -11,7 +11,7 @@ namespace velmo::presets {
 
 namespace {
 
-/// A part of the face in its place on the body, with its morphs.
+/// A part of the face with its morphs.
 Part Expressive(Material material, const std::function<Mesh(const FacePose&)>& meshFor)
 {
     Part part{std::move(material), meshFor({})};
@@ -21,7 +21,7 @@ Part Expressive(Material material, const std::function<Mesh(const FacePose&)>& m
         for (std::size_t i = 0; i < posed.vertices.size(); ++i)
             moves.push_back(posed.vertices[i].position - part.mesh.vertices[i].position);
     }
-    part.mesh.Move(HeadCentre);
+
     return part;
 }
 
@@ -35,20 +35,23 @@ Binding BindHair(Vector3 position)
 
 Figure BuildFigure(const Character& character)
 {
+    const FaceLook& look = character.face;
     Picture texture;
     Atlas atlas(texture);
     Mesh hair = BuildHair(character, atlas);
     const Face face(character, hair, atlas);
-    const Skeleton skeleton(character.breadth, HeadCentre + face.LeftEyePivot());
+    const Skeleton skeleton(character.breadth, OnBody(look, face.LeftEyePivot()));
 
-    Part skin = Expressive({"Skin", Rgb(0xF0CFC8)}, [&](const FacePose& pose) { return face.Skin(pose); });
+    Part skin =
+        Expressive({"Skin", Rgb(0xF0CFC8)}, [&](const FacePose& pose) { return OnBody(look, face.Skin(pose)); });
     skin.mesh.Append(BuildBareParts(character, skeleton, atlas));
     for (std::vector<Vector3>& moves : skin.morphs)
         moves.resize(skin.mesh.vertices.size());
-    Part features = Expressive({"Features", Rgb(0xF5EBEB)}, [&](const FacePose& pose) { return face.Features(pose); });
+    Part features = Expressive({"Features", Rgb(0xF5EBEB)},
+                               [&](const FacePose& pose) { return OnBody(look, face.Features(pose)); });
 
     hair.Append(BuildGlasses(character, atlas));
-    hair.Move(HeadCentre);
+    hair = OnBody(look, hair);
     hair.Bind(BindHair);
     Mesh clothes = BuildClothes(character, skeleton, atlas);
 

@@ -49,7 +49,7 @@ Mesh BuildGlasses(const Character& character, Atlas& atlas)
     Mesh half = Tube(rim, radii, uv, 4, RimSteps);
     half.Append(
         Tube({{0, inner.y + 0.003F, inner.z}, {inner.x / 2, inner.y + 0.0022F, inner.z}, inner}, radii, uv, 4, 2));
-    half.Append(Tube({hinge, {0.103F, hinge.y, 0.06F}, {0.111F, hinge.y + 0.004F, -0.005F}}, radii, uv, 4, 4));
+    half.Append(Tube({hinge, {0.101F, hinge.y, 0.058F}, {0.107F, hinge.y + 0.002F, 0.008F}}, radii, uv, 4, 4));
     Mesh glasses;
     glasses.AppendPair(half);
     return glasses;

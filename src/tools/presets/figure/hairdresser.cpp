@@ -13,11 +13,14 @@ constexpr float DomeDrop = DomeRadius * Pi / 2;
 constexpr float SkullHeight = CrownHeight - TempleHeight;
 constexpr float SkullHalfDepth = 0.105F;
 constexpr float SkullCentre = -0.005F;
-constexpr float SegmentLength = 0.021F;
+constexpr float SegmentLength = 0.017F;
+constexpr int MostSegments = 19;
+constexpr float RootDepth = 0.003F;
 
 Color Sheen(Color color)
 {
-    return Mix(color, Rgb(0xFFEEDC), 0.3F);
+    const auto brighter = [](float channel) { return Lerp(channel, 1.0F, 0.08F + 0.5F * channel); };
+    return {brighter(color.r), brighter(color.g), brighter(color.b)};
 }
 
 /// Across a lock from -1 to 1, and by height. The glints of all locks join into a ring of light round the head.
@@ -25,25 +28,14 @@ Tile PaintStrands(Atlas& atlas, Color color)
 {
     const Color dark = Shaded(color, 0.6F);
     const Tile tile = atlas.Add(96, 384, {{-1, -0.2F}, {1, 0.16F}}, color);
-    tile.Gradient({0, 0.04F}, color, {0, -0.16F}, Shaded(color, 0.22F));
-    tile.Glow({0, 0.088F}, {2, 0.035F}, Faded(Sheen(color), 0.45F));
-    tile.Oval({-0.3F, 0.088F}, {0.2F, 0.008F}, Faded(Sheen(color), 0.75F));
-    tile.Oval({0.15F, 0.086F}, {0.26F, 0.011F}, Faded(Sheen(color), 0.75F));
-    for (const float side : {-1.0F, 1.0F}) {
-        tile.Gradient({side * 0.3F, 0}, Faded(dark, 0), {side, 0}, Faded(dark, 0.4F));
-        tile.Gradient({side * 0.84F, 0}, Faded(dark, 0), {side, 0}, Faded(dark, 0.8F));
-    }
-    return tile;
-}
-
-/// A puff seen from the front.
-Tile PaintCurl(Atlas& atlas, Color color)
-{
-    const Tile tile = atlas.Add(96, 96, {{-1, -1}, {1, 1}}, color);
-    tile.Gradient({0, 0.3F}, color, {0, -1}, Shaded(color, 0.4F));
-    tile.Glow({-0.1F, 0.45F}, {0.7F, 0.45F}, Faded(Sheen(color), 0.5F));
-    tile.Line({{-0.6F, -0.1F}, {-0.35F, 0.45F}, {0.3F, 0.5F}, {0.55F, 0}, {0.15F, -0.35F}, {-0.1F, 0}}, 0.06F,
-              Faded(Shaded(color, 0.6F), 0.5F));
+    tile.Gradient({0, 0.05F}, color, {0, -0.16F}, Shaded(color, 0.18F));
+    for (const float side : {-1.0F, 1.0F})
+        tile.Gradient({side * 0.35F, 0}, Faded(dark, 0), {side, 0}, Faded(dark, 0.28F));
+    tile.Glow({0, 0.086F}, {6, 0.03F}, Faded(Sheen(color), 0.6F));
+    for (const auto& [across, reach] : Points{{-0.55F, 0.008F}, {-0.2F, 0.016F}, {0.15F, 0.011F}, {0.5F, 0.014F}})
+        tile.Glow({across, 0.086F}, {0.2F, 1.3F * reach}, Faded(Sheen(color), 0.8F));
+    for (const float side : {-1.0F, 1.0F})
+        tile.Gradient({side * 0.86F, 0}, Faded(dark, 0), {side, 0}, Faded(dark, 0.6F));
     return tile;
 }
 
@@ -53,13 +45,32 @@ Vector3 Outward(Vector3 position)
     return Normalized({position.x, std::max(position.y - TempleHeight, 0.0F), position.z - SkullCentre});
 }
 
+/// The length of a line at even steps of its parameter, from 0 up to the whole.
+std::vector<float> RunningLength(const std::function<Vector3(float)>& line)
+{
+    constexpr int steps = 32;
+    std::vector<float> lengths{0};
+    for (float step = 0; step < steps; ++step)
+        lengths.push_back(lengths.back() + Length(line((step + 1) / steps) - line(step / steps)));
+    return lengths;
+}
+
+/// The parameter at which a line has run a share of its length.
+float ParameterAt(const std::vector<float>& lengths, float share)
+{
+    const float length = share * lengths.back();
+    const auto after = std::lower_bound(lengths.begin() + 1, lengths.end() - 1, length);
+    const float steps = static_cast<float>(after - lengths.begin()) - (after[0] - length) / (after[0] - after[-1]);
+    return steps / static_cast<float>(lengths.size() - 1);
+}
+
 } // namespace
 
 Hairdresser::Hairdresser(HairForm form, Color color, Atlas& atlas)
     : form_(std::move(form))
     , strands_(PaintStrands(atlas, color))
-    , curl_(PaintCurl(atlas, color))
-    , underlayer_(atlas.Plain(Shaded(color, 0.45F)))
+
+    , underlayer_(atlas.Plain(Shaded(color, 0.35F)))
 {
 }
 
@@ -93,7 +104,7 @@ Vector3 Hairdresser::At(float azimuth, float height, float lift) const
 
 void Hairdresser::AddUnderlayer(const std::vector<float>& hem)
 {
-    hair_.AppendPair(Sheet(12, 8, [&](float u, float v) {
+    hair_.AppendPair(Sheet(12, 9, [&](float u, float v) {
         const Vector3 position = OnForm({180 * u, DropAt(Spline(hem, u)) * (1 - v)}, -0.004F);
         return Vertex{position, underlayer_, Outward(position)};
     }));
@@ -104,25 +115,28 @@ void Hairdresser::Add(const Lock& lock)
     Points path;
     for (const Vector2 point : lock.path)
         path.push_back({point.x, DropAt(point.y)});
+    const std::vector<float> lengths = RunningLength([&](float t) { return OnForm(Spline(path, t), 0); });
     const auto spine = [&](float t) {
-        return OnForm(Spline(path, t), lock.lift * SmoothStep(0, 0.3F, t) + lock.flick * Power(t, 4));
+        const float lift = Lerp(-RootDepth, lock.lift, SmoothStep(-0.08F, 0.25F, t)) + lock.flick * Power(t, 5);
+        return OnForm(Spline(path, ParameterAt(lengths, Clamp01(t))), lift);
     };
-    const float length = Length(spine(0.5F) - spine(0)) + Length(spine(1) - spine(0.5F));
-    const int segments = std::clamp(static_cast<int>(length / SegmentLength) + 1, 5, 13);
+    // Locks crowd together at the crown, but lie side by side along a parting.
+    const float rootWidth = lock.path.front().y == Crown ? 0.3F : 0.65F;
+    const int segments = std::clamp(static_cast<int>(lengths.back() / SegmentLength) + 2, 6, MostSegments);
 
     hair_.Append(Sheet(2, segments, [&](float u, float v) {
         // More of the segments go to the tip, where the outline curves most.
-        const float t = 1 - Power(v, 1.2F);
+        const float t = 1 - v * Lerp(0.45F, 1.0F, 3 * v);
         const Vector3 middle = spine(t);
         const Vector3 outward = Outward(middle);
         const Vector3 side = Normalized(Cross(outward, spine(t + 0.03F) - spine(t - 0.03F)));
-        const float tip = 1 - Square(Clamp01(1 - (1 - t) / lock.taper));
-        const float halfWidth = lock.width / 2 * Lerp(0.3F, 1.0F, SmoothStep(0, 0.4F, t)) * tip;
+        const float tip = Power(1 - Square(Clamp01(1 - (1 - t) / lock.taper)), Lerp(0.6F, 1.1F, 2 * lock.taper));
+        const float halfWidth = lock.width / 2 * Lerp(rootWidth, 1.0F, SmoothStep(0, 0.35F, t)) * tip;
         const float across = 2 * u - 1;
-        const float ridge = across == 0 ? halfWidth * 0.22F : -Square(halfWidth) / (2 * DomeRadius);
+        const float ridge = across == 0 ? halfWidth * 0.14F : -Square(halfWidth) / (2 * DomeRadius);
         const Vector3 position = middle + side * (across * halfWidth) + outward * ridge;
         return Vertex{position, strands_.Uv({across, position.y}),
-                      Normalized(Outward(position) + side * (across * 0.2F))};
+                      Normalized(Outward(position) + side * (across * 0.15F))};
     }));
 }
 
@@ -134,15 +148,19 @@ void Hairdresser::AddPair(Lock lock)
     Add(lock);
 }
 
-void Hairdresser::AddPuff(Vector3 centre, Vector3 radii, int sides)
+void Hairdresser::AddBun(Vector3 centre, Vector3 radii)
 {
-    Mesh puff = Ellipsoid(centre, radii, {}, sides);
-    const Vector3 side = Normalized(Cross(UpAxis, Outward(centre) + ForwardAxis * (centre.z > -0.05F ? 1.0F : 0.0F)));
-    for (Vertex& vertex : puff.vertices) {
-        vertex.uv = curl_.Uv({Dot(vertex.normal, side), vertex.normal.y});
-        vertex.normal = Normalized(vertex.normal + Outward(vertex.position) * 0.8F);
+    constexpr int coils = 8;
+    for (int coil = 0; coil < coils; ++coil) {
+        hair_.Append(Sheet(2, 7, [&](float u, float v) {
+            const float angle = 2 * Pi * (static_cast<float>(coil) + u + 1.6F * v) / coils;
+            const float polar = Pi * Lerp(0.8F, 0.0F, v);
+            const Vector3 direction{std::sin(polar) * std::sin(angle), std::cos(polar),
+                                    std::sin(polar) * std::cos(angle)};
+            const Vector2 uv = strands_.Uv({2 * u - 1, Lerp(0.0F, CrownHeight, v)});
+            return Vertex{centre + Scale(direction, radii), uv, direction};
+        }));
     }
-    hair_.Append(puff);
 }
 
 } // namespace velmo::presets

@@ -41,8 +41,7 @@ public:
     void Add(const Lock& lock);
     /// Adds the lock and its mirror image.
     void AddPair(Lock lock);
-    /// A round mass of hair: a curl or a bun.
-    void AddPuff(Vector3 centre, Vector3 radii, int sides);
+    void AddBun(Vector3 centre, Vector3 radii);
 
     const Mesh& Hair() const { return hair_; }
 
@@ -53,7 +52,7 @@ private:
 
     HairForm form_;
     Tile strands_;
-    Tile curl_;
+
     Vector2 underlayer_;
     Mesh hair_;
 };

@@ -9,4 +9,6 @@ namespace velmo::presets {
 /// The hair and what is worn in it, about the head's centre. Every style leaves the brows in view.
 Mesh BuildHair(const Character& character, Atlas& atlas);
 
+bool ShowsEars(Hairstyle style);
+
 } // namespace velmo::presets

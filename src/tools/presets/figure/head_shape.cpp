@@ -6,6 +6,7 @@ namespace velmo::presets {
 
 namespace {
 
+constexpr Vector3 HeadCentre{0, 1.374F, 0};
 constexpr float FaceDepth = 0.1F;
 constexpr float SkullDepth = 0.11F;
 constexpr float ChinDepth = 0.066F;
@@ -13,6 +14,18 @@ constexpr float ChinDepth = 0.066F;
 constexpr float Flatness = 2.35F;
 
 } // namespace
+
+Vector3 OnBody(const FaceLook& look, Vector3 point)
+{
+    return HeadCentre + Scale(point, {1 - look.length, 1 + look.length, 1}) + UpAxis * (-ChinHeight * look.length);
+}
+
+Mesh OnBody(const FaceLook& look, Mesh mesh)
+{
+    for (Vertex& vertex : mesh.vertices)
+        vertex.position = OnBody(look, vertex.position);
+    return mesh;
+}
 
 HeadShape::HeadShape(const FaceLook& look)
     : jaw_(look.jaw)
@@ -28,7 +41,7 @@ HeadShape::Section HeadShape::SectionAt(float height) const
     }
     const float t = Clamp01((height - TempleHeight) / (ChinHeight - TempleHeight));
     const float centre = ChinDepth * Power(t, 3.5F);
-    return {HeadHalfWidth * Power(1 - Power(t, Lerp(2.8F, 3.7F, jaw_)), Lerp(0.62F, 0.5F, jaw_)), centre,
+    return {HeadHalfWidth * Power(1 - Power(t, Lerp(2.35F, 3.3F, jaw_)), Lerp(0.64F, 0.52F, jaw_)), centre,
             (FaceDepth - centre) * Power(1 - Power(t, 5.5F), 0.5F),
             (SkullDepth + centre) * Power(1 - Power(t, 2.6F), 0.6F)};
 }

@@ -5,8 +5,9 @@
 
 namespace velmo::presets {
 
-/// The head's parts are modelled about this point, and moved to it when the figure is put together.
-inline constexpr Vector3 HeadCentre{0, 1.38F, 0};
+/// Where a point of the head is on the body. All parts of the head are modelled about its centre, at a common size.
+Vector3 OnBody(const FaceLook& look, Vector3 point);
+Mesh OnBody(const FaceLook& look, Mesh mesh);
 
 inline constexpr float CrownHeight = 0.125F;
 /// The height at which the skull is widest.

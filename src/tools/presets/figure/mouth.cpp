@@ -8,9 +8,9 @@ namespace velmo::presets {
 namespace {
 
 constexpr int Columns = 14;
-constexpr float RestingHalfWidth = 0.016F;
-constexpr float RestingSmile = 0.0038F;
-constexpr float LipThickness = 0.001F;
+constexpr float RestingHalfWidth = 0.017F;
+constexpr float RestingSmile = 0.0045F;
+constexpr float LipThickness = 0.0012F;
 constexpr float LipLift = 0.0011F;
 constexpr float LayerGap = 0.0004F;
 

@@ -96,7 +96,8 @@ void Cardigan(Tailor& tailor, const ClothesLook& look)
         top.front.Oval({0, height}, {0.005F, 0.005F}, look.inner);
     Ribbing(top, tailor.AddSleeves(look.outer), look.outer);
     ShadeFlanks(top);
-    tailor.AddCollar(look.inner, {{0.052F, 1.213F}, {0.042F, 1.228F}, {0.035F, 1.234F}, {0.029F, 1.225F}}, 0.014F);
+    tailor.AddCollar(top, look.inner, {1.224F, 1.203F, 0.4F},
+                     {{0.009F, -0.006F}, {0.005F, 0.004F}, {0, 0.006F}, {-0.003F, -0.002F}});
     for (const float side : {-1.0F, 1.0F}) {
         tailor.AddCord(look.accent, {{0, 1.186F}, {side * 0.014F, 1.184F}, {side * 0.026F, 1.18F}},
                        {0.002F, 0.005F, 0.008F, 0});
@@ -112,18 +113,21 @@ void Cardigan(Tailor& tailor, const ClothesLook& look)
 void Hoodie(Tailor& tailor, const ClothesLook& look)
 {
     const Tailor::Top top = tailor.AddTop(look.outer);
-    top.front.Glow({0, 1.175F}, {0.11F, 0.045F}, Faded(Shadow, 0.35F));
-    top.front.Oval({0, 1.23F}, {0.045F, 0.05F}, look.inner);
+    top.front.Glow({0, 1.19F}, {0.11F, 0.04F}, Faded(Shadow, 0.25F));
+
     Patch(top.front, Cornered(Symmetric({{0.055F, 0.93F}, {0.085F, 0.86F}, {0.085F, 0.815F}})), look.outer);
     Patch(top.back, Symmetric({{0, 1.07F}, {0.06F, 1.11F}, {0.085F, 1.22F}}), look.outer);
     Ribbing(top, tailor.AddSleeves(look.outer), look.outer);
     ShadeFlanks(top);
-    tailor.AddCollar(
-        Mix(look.outer, White, 0.1F),
-        {{0.066F, 1.2F}, {0.08F, 1.216F}, {0.078F, 1.24F}, {0.062F, 1.254F}, {0.047F, 1.243F}, {0.04F, 1.215F}},
-        0.042F);
+    tailor.AddCollar(top, Mix(look.outer, White, 0.1F), {1.222F, 1.178F, 0.3F, true},
+                     {{0.026F, -0.022F},
+                      {0.041F, -0.008F},
+                      {0.04F, 0.012F},
+                      {0.026F, 0.026F},
+                      {0.008F, 0.022F},
+                      {-0.004F, -0.004F}});
     for (const float side : {-1.0F, 1.0F})
-        tailor.AddCord(look.accent, {{side * 0.02F, 1.17F}, {side * 0.024F, 1.12F}, {side * 0.022F, 1.065F}},
+        tailor.AddCord(look.accent, {{side * 0.02F, 1.18F}, {side * 0.024F, 1.12F}, {side * 0.022F, 1.065F}},
                        {0.0026F, 0.0026F, 0.003F});
     tailor.AddTrousers(look.lower);
     tailor.AddShoes(look.inner);
@@ -142,12 +146,12 @@ void Turtleneck(Tailor& tailor, const ClothesLook& look)
                         {0.046F, 1.23F},
                         {0.043F, 1.13F}}),
               Mix(look.outer, White, 0.12F));
-    top.front.Line(Symmetric({{0, 1.135F}, {0.02F, 1.16F}, {0.034F, 1.215F}}), SeamWidth, look.accent);
+    top.front.Line(Symmetric({{0.034F, 1.215F}, {0.02F, 1.16F}, {0, 1.135F}}), SeamWidth, look.accent);
     tailor.AddBead(look.accent, {0, 1.13F}, {0.005F, 0.007F});
     tailor.AddSleeves(look.outer);
     ShadeFlanks(top);
-    tailor.AddCollar(look.inner, {{0.04F, 1.21F}, {0.043F, 1.22F}, {0.04F, 1.24F}, {0.037F, 1.252F}, {0.029F, 1.25F}},
-                     0.008F);
+    tailor.AddCollar(top, look.inner, {1.22F, 1.212F},
+                     {{0, -0.003F}, {0.003F, 0.003F}, {0, 0.014F}, {-0.002F, 0.026F}, {-0.012F, 0.026F}});
     tailor.AddTrousers(look.lower);
     tailor.AddShoes(Leather);
 }
@@ -173,7 +177,8 @@ void Waistcoat(Tailor& tailor, const ClothesLook& look)
         top.front.Oval({0.007F, height}, {0.004F, 0.005F}, Shaded(look.outer, 0.8F));
     Hoop(tailor.AddSleeves(look.inner), Tailor::SleeveLength - 0.035F, 1, White);
     ShadeFlanks(top);
-    tailor.AddCollar(look.inner, {{0.048F, 1.212F}, {0.041F, 1.23F}, {0.035F, 1.243F}, {0.03F, 1.235F}}, 0.02F, 8);
+    tailor.AddCollar(top, look.inner, {1.224F, 1.2F, 0.15F, true},
+                     {{0.012F, -0.01F}, {0.007F, 0.004F}, {0.001F, 0.016F}, {-0.003F, 0}});
     tailor.AddBead(look.accent, {0, 1.193F}, {0.01F, 0.011F});
     tailor.AddTrousers(look.lower);
     tailor.AddShoes(Leather);
@@ -199,7 +204,8 @@ void Dungarees(Tailor& tailor, const ClothesLook& look)
     ShadeFlanks(top);
     for (const float side : {-1.0F, 1.0F})
         tailor.AddBead(look.accent, {side * 0.055F, 1.092F}, {0.0065F, 0.0065F});
-    tailor.AddCollar(look.accent, {{0.048F, 1.216F}, {0.043F, 1.226F}, {0.036F, 1.232F}, {0.029F, 1.225F}}, 0.014F);
+    tailor.AddCollar(top, look.accent, {1.222F, 1.2F},
+                     {{0.005F, -0.006F}, {0.005F, 0}, {0.001F, 0.004F}, {-0.003F, 0}});
     tailor.AddTrousers(look.lower);
     tailor.AddShoes(Rgb(0xD9705F));
 }
@@ -223,7 +229,7 @@ void Kimono(Tailor& tailor, const ClothesLook& look)
     // The left side lies over the right, as it must on the living.
     const Color lapel = Shaded(look.outer, 0.2F);
     top.front.Shape(Cornered(Symmetric({{0.001F, 1.14F}, {0.055F, 1.24F}})), look.inner);
-    Seam(top.front, {{0.034F, 1.225F}, {-0.012F, 1.165F}}, look.inner);
+    Seam(top.front, {{0, 1.178F}, {-0.01F, 1.163F}}, look.inner);
     Patch(top.front, Cornered({{-0.046F, 1.23F}, {0.012F, 1.135F}, {0, 1.11F}, {-0.068F, 1.22F}}), lapel);
     Patch(top.front, Cornered({{0.046F, 1.23F}, {-0.085F, 1.0F}, {-0.06F, 0.995F}, {0.068F, 1.22F}}), lapel);
     for (const Tile& tile : {top.front, top.back}) {
@@ -233,7 +239,8 @@ void Kimono(Tailor& tailor, const ClothesLook& look)
     }
     tailor.AddSleeves(look.outer, 1.45F);
     ShadeFlanks(top);
-    tailor.AddCollar(look.inner, {{0.048F, 1.214F}, {0.042F, 1.23F}, {0.036F, 1.242F}, {0.03F, 1.232F}}, 0.026F);
+    tailor.AddCollar(top, look.inner, {1.222F, 1.178F, 0.3F, true},
+                     {{0.008F, -0.007F}, {0.006F, 0.004F}, {0.001F, 0.012F}, {-0.003F, 0}});
     tailor.AddSkirt(look.lower, 0.07F, 0.125F);
     tailor.AddShoes(look.inner);
 }

@@ -16,21 +16,36 @@ constexpr float ShoulderRadius = 0.04F;
 const std::vector<Vector3> TrunkSections{
     {0.134F, Tailor::HemHeight, 0.094F},
     {0.128F, 0.83F, 0.09F},
-    {0.112F, 0.92F, 0.08F},
-    {0.113F, 1.0F, 0.084F},
-    {0.12F, 1.07F, 0.089F},
-    {0.128F, 1.125F, 0.08F},
-    {0.134F, 1.165F, 0.065F},
-    {0.122F, 1.189F, 0.055F},
-    {0.085F, 1.204F, 0.046F},
-    {0.05F, 1.217F, 0.038F},
-    {0.028F, 1.23F, 0.028F},
+    {0.113F, 0.9F, 0.081F},
+    {0.108F, 0.96F, 0.08F},
+    {0.11F, 1.02F, 0.086F},
+    {0.115F, 1.07F, 0.088F},
+    {0.122F, 1.11F, 0.083F},
+    {0.132F, 1.145F, 0.073F},
+    {0.136F, 1.17F, 0.063F},
+    {0.124F, 1.184F, 0.056F},
+    {0.1F, 1.195F, 0.05F},
+    {0.07F, 1.206F, 0.043F},
+    {0.044F, 1.218F, 0.035F},
+    {0.026F, 1.232F, 0.026F},
 };
+
+/// Where along `TrunkSections` a height lies, 0 to 1.
+float PlaceOfHeight(float height)
+{
+    float v = 0;
+    for (int halving = 1; halving < 16; ++halving) {
+        if (const float next = v + std::ldexp(1.0F, -halving); Spline(TrunkSections, next).y < height)
+            v = next;
+    }
+    return v;
+}
 
 } // namespace
 
 Tailor::Tailor(const Character& character, const Skeleton& skeleton, Atlas& atlas)
     : breadth_(character.breadth)
+    , skin_(character.face.skin)
     , skeleton_(skeleton)
     , atlas_(atlas)
 {
@@ -44,11 +59,7 @@ Vector3 Tailor::OnTop(float angle, float v) const
 
 Vector3 Tailor::OnFront(Vector2 point) const
 {
-    float v = 0;
-    for (int halving = 1; halving < 16; ++halving) {
-        if (const float next = v + std::ldexp(1.0F, -halving); Spline(TrunkSections, next).y < point.y)
-            v = next;
-    }
+    const float v = PlaceOfHeight(point.y);
     return OnTop(std::asin(std::clamp(point.x / Spline(TrunkSections, v).x, -1.0F, 1.0F)), v);
 }
 
@@ -62,7 +73,7 @@ Tailor::Top Tailor::AddTop(Color color)
 {
     const Top top{atlas_.Add(340, 512, TopExtent, color), atlas_.Add(160, 256, TopExtent, color)};
     for (const auto& side : {std::pair(top.front, -Pi / 2), std::pair(top.back, Pi / 2)}) {
-        AddToTrunk(Sheet(10, 13, [&](float u, float v) {
+        AddToTrunk(Sheet(12, static_cast<int>(TrunkSections.size()) - 1, [&](float u, float v) {
             const Vector3 position = OnTop(side.second + Pi * u, v);
             return Vertex{position, side.first.Uv({position.x / breadth_, position.y})};
         }));
@@ -75,8 +86,9 @@ Tile Tailor::AddSleeves(Color color, float flare)
     // The sleeve's head is a ball about the shoulder joint, which looks the same however far the arm is lowered.
     const float r = ShoulderRadius * std::sqrt(breadth_);
     const Points outline{{-r, 0},
-                         {-0.8F * r, 0.6F * r},
-                         {-0.42F * r, 0.91F * r},
+                         {-0.92F * r, 0.38F * r},
+                         {-0.7F * r, 0.7F * r},
+                         {-0.38F * r, 0.92F * r},
                          {0.005F, r},
                          {0.09F, r},
                          {0.17F, 0.97F * r},
@@ -96,18 +108,31 @@ Tile Tailor::AddSleeves(Color color, float flare)
     return tile;
 }
 
-void Tailor::AddCollar(Color color, const Points& section, float dip, float gap)
+void Tailor::AddCollar(const Top& top, Color color, Neckline neckline, const Points& section)
 {
+    const auto onNeckline = [&](float angle) {
+        const float front = Square(1 - std::min(angle, 2 * Pi - angle) / Pi);
+        const float roundFront = Power(std::cos(angle / 2) * std::cos(angle / 2), 2);
+        return OnTop(
+            angle, PlaceOfHeight(Lerp(neckline.nape, neckline.throat, neckline.pointed ? Square(front) : roundFront)));
+    };
+    constexpr int columns = 20;
+    Points bare{{0, TopExtent.high.y + 1}};
+    for (int column = 0; column <= columns / 4; ++column) {
+        const Vector3 point = onNeckline(2 * Pi * static_cast<float>(column) / columns);
+        bare.insert(bare.end() - 1, {point.x / breadth_, point.y});
+    }
+    top.front.Polygons({Symmetric(bare)}, skin_);
+
     const Tile tile = atlas_.Add(16, 48, {{0, 0}, {1, 1}}, color);
-    tile.Gradient({0, 0.25F}, color, {0, 0}, Shaded(color, 0.3F));
+    tile.Gradient({0, 0.25F}, color, {0, 0}, Shaded(color, 0.15F));
     tile.Gradient({0, 0.7F}, Faded(color, 0), {0, 1}, Shaded(color, 0.4F));
-    AddToTrunk(Sheet(16, static_cast<int>(section.size()) - 1, [&](float u, float v) {
-        const float angle = Lerp(gap, 360 - gap, u) * DegreesToRadians;
-        const auto [radius, height] = Spline(section, v);
-        const float front = Square((1 + std::cos(angle)) / 2);
-        const Vector3 position{radius * breadth_ * std::sin(angle), height - dip * front,
-                               TrunkCentre + (radius + 0.4F * dip * front) * breadth_ * std::cos(angle)};
-        return Vertex{position, tile.Uv({0.5F, v})};
+    AddToTrunk(Sheet(columns, static_cast<int>(section.size()) - 1, [&](float u, float v) {
+        const float angle = 2 * Pi * u;
+        const auto [outward, up] = Spline(section, v);
+        const float size = Lerp(1.0F, neckline.throatSize, Power(std::cos(angle), 2));
+        const Vector3 offset = Vector3{outward * std::sin(angle), up, outward * std::cos(angle)} * size;
+        return Vertex{onNeckline(angle) + offset, tile.Uv({0.5F, v})};
     }));
 }
 

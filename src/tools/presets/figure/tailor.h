@@ -15,6 +15,15 @@ public:
         Tile back;
     };
 
+    struct Neckline {
+        /// Its heights behind and in front.
+        float nape;
+        float throat;
+        /// The collar's size in front, as a share of its size elsewhere.
+        float throatSize = 1;
+        bool pointed = false;
+    };
+
     static constexpr float HemHeight = 0.76F;
     static constexpr float SleeveLength = 0.41F;
 
@@ -23,9 +32,9 @@ public:
     Top AddTop(Color color);
     /// The tile's x is the distance from the shoulder; its y runs round the arm from -1 to 1. `flare` widens the cuff.
     Tile AddSleeves(Color color, float flare = 1);
-    /// A band round the neck. `section` outlines it, as radius and height, from the outer foot over the top. It dips
-    /// by `dip` at the throat, where it leaves `gap` degrees open on each side.
-    void AddCollar(Color color, const Points& section, float dip, float gap = 0);
+    /// Bares the skin above the neckline and sets a band on it. `section` outlines the band from its outer foot over
+    /// the top, in metres outward and upward.
+    void AddCollar(const Top& top, Color color, Neckline neckline, const Points& section);
     void AddTrousers(Color color);
     void AddSkirt(Color color, float hemHeight, float hemRadius);
     /// Bare legs or stockings, to go under a skirt.
@@ -46,6 +55,7 @@ private:
     void AddLegwear(Color color, const std::vector<float>& radii);
 
     float breadth_;
+    Color skin_;
     const Skeleton& skeleton_;
     Atlas& atlas_;
     Mesh clothes_;

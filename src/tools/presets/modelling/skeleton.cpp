@@ -22,7 +22,7 @@ Bone Opposite(Bone bone)
 
 Skeleton::Skeleton(float breadth, Vector3 leftEye)
 {
-    const Vector3 arm{0.122F * breadth, 1.15F, -0.005F};
+    const Vector3 arm{0.119F * breadth, 1.142F, -0.005F};
     joints_ = {
         {"hips", Bone::Hips, {0, 0.8F, 0}},
         {"spine", Bone::Hips, {0, 0.9F, 0}},
