@@ -1,5 +1,7 @@
 #include "tools/commands.h"
 
+#include "platform/avatar/vrm/vrm_reader.h"
+#include "tools/avatar_sheet.h"
 #include "tools/presets/presets.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +15,12 @@ void AddAvatarsCommand(CLI::App& program)
     CLI::App* make = avatars->add_subcommand("make", "Model the preset avatars and write them as VRM files");
     const CLI::Option* folder = make->add_option("DIR", "The folder to write to")->required();
     make->callback([folder] { presets::MakeAvatars(folder->as<std::string>()); });
+
+    CLI::App* sheet = avatars->add_subcommand("sheet", "Draw avatars in every face shape, side by side");
+    const CLI::Option* output = sheet->add_option("OUT.png", "The picture to write")->required();
+    const auto files = std::make_shared<std::vector<Path>>();
+    sheet->add_option("FILE.vrm", *files, "The avatars to draw; without any, the presets");
+    sheet->callback([output, files] { WriteAvatarSheet(output->as<std::string>(), files->empty() ? ShippedAvatarFiles() : *files); });
 }
 
 } // namespace velmo::tools

@@ -44,7 +44,8 @@ private:
     Lifetime lifetime_;
 };
 
-/// A reference that owns nothing and reads as empty once its target is destroyed.
+/// A reference that owns nothing and reads as empty once its target is destroyed. `T` is a `Referable`, or an
+/// interface that one implements.
 template <class T>
 class Handle {
 public:
@@ -53,7 +54,7 @@ public:
 
     Handle(T* target)
         : target_(target)
-        , lifetime_(target ? target->GetLifetime() : Lifetime{})
+        , lifetime_(target ? dynamic_cast<const Referable&>(*target).GetLifetime() : Lifetime{})
     {
     }
 

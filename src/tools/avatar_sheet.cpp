@@ -1,0 +1,130 @@
+#include "tools/avatar_sheet.h"
+
+#include "platform/avatar/blend_shape_proxy.h"
+#include "platform/avatar/body_solver.h"
+#include "platform/avatar/build_avatar.h"
+#include "platform/avatar/vrm/vrm_reader.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/offscreen_renderer.h"
+#include "platform/scene/world.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace velmo::tools {
+
+namespace {
+
+using enum BlendShapePreset;
+
+constexpr int CellSize = 256;
+constexpr int HeadingHeight = 36;
+constexpr float CameraDistance = 3;
+
+struct Column {
+    const char* heading;
+    BlendShapePreset shape = Neutral;
+    Vector3 headAngles;
+    bool wholeFigure = false;
+};
+
+constexpr Column Columns[]{
+    {"Neutral"}, {"Blink", Blink}, {"A", A}, {"I", I}, {"U", U}, {"E", E}, {"O", O},
+    {"Joy", Joy}, {"Angry", Angry}, {"Sorrow", Sorrow}, {"Fun", Fun},
+    {"Turned", Neutral, {8, 35, 5}}, {"Figure", Neutral, {}, true},
+};
+
+/// One avatar in a world of its own, with a camera facing it.
+class Studio {
+public:
+    explicit Studio(const std::shared_ptr<const AvatarModel>& model)
+    {
+        BuildAvatar(avatar_, model);
+        auto& animator = *avatar_.GetComponent<Animator>();
+        animator.controller = AnimatorController::Relaxed();
+        solver_.head = {headTarget_, 0, 1};
+        solver_.plantFeet = false;
+        camera_.lens.orthographic = true;
+        camera_.GetTransform().SetLocalEulerAngles({0, 180, 0});
+        neck_ = animator.GetBoneTransform(HumanBone::Head)->Position().y;
+        top_ = std::max(HighestPoint(), neck_ + SmallestHead);
+    }
+
+    Shot Take(const Column& column)
+    {
+        const float head = top_ - neck_;
+        const float bottom = column.wholeFigure ? -0.2F * head : neck_ - 0.5F * head;
+        camera_.lens.orthographicSize = (top_ + 0.12F * head - bottom) / 2;
+        camera_.GetTransform().localPosition = {0, bottom + camera_.lens.orthographicSize, CameraDistance};
+        headTarget_.SetLocalEulerAngles(column.headAngles);
+        solver_.Solve();
+
+        auto& face = *avatar_.GetComponent<BlendShapeProxy>();
+        face.ImmediatelySetValue(column.shape, 1);
+        Shot shot = camera_.Capture();
+        face.ImmediatelySetValue(column.shape, 0);
+        return shot;
+    }
+
+private:
+    static constexpr float SmallestHead = 0.15F;
+
+    /// While the camera still stands on the floor.
+    float HighestPoint() const
+    {
+        float highest = 0;
+        std::vector<Vertex> vertices;
+        for (const PosedMesh& mesh : camera_.Capture().meshes) {
+            mesh.Deform(vertices);
+            for (const Vertex& vertex : vertices)
+                highest = std::max(highest, vertex.position.y);
+        }
+        return highest;
+    }
+
+    World world_;
+    World::Scope scope_{world_};
+    SceneObject& avatar_ = world_.Root().AddChild("Avatar");
+    BodySolver& solver_ = avatar_.AddComponent<BodySolver>();
+    Transform& headTarget_ = world_.Root().AddChild("HeadTarget").transform;
+    Camera& camera_ = world_.Root().AddChild("Camera").AddComponent<Camera>();
+    float neck_ = 0;
+    float top_ = 0;
+};
+
+QImage ViewOf(Picture& picture)
+{
+    return {picture.rgba.data(), picture.width, picture.height, QImage::Format_RGBA8888};
+}
+
+} // namespace
+
+void WriteAvatarSheet(const Path& output, const std::vector<Path>& files)
+{
+    std::vector<std::shared_ptr<const AvatarModel>> models;
+    std::ranges::transform(files, std::back_inserter(models), LoadVrm);
+
+    OffscreenRenderer renderer;
+    Picture sheet{CellSize * static_cast<int>(std::size(Columns)), HeadingHeight + CellSize * static_cast<int>(models.size())};
+    sheet.rgba.resize(std::size_t{4} * sheet.width * sheet.height);
+    QImage canvas = ViewOf(sheet);
+    canvas.fill(QColor(0xDD, 0xE6, 0xE4));
+    QPainter painter(&canvas);
+    QFont font;
+    font.setPixelSize(HeadingHeight * 2 / 3);
+    painter.setFont(font);
+
+    for (int row = 0; row < std::ssize(models); ++row) {
+        Studio studio(models[row]);
+        for (int column = 0; column < std::ssize(Columns); ++column) {
+            Picture cell = renderer.Draw(studio.Take(Columns[column]), CellSize, CellSize);
+            painter.drawImage(column * CellSize, HeadingHeight + row * CellSize, ViewOf(cell));
+            if (row == 0)
+                painter.drawText(column * CellSize, 0, CellSize, HeadingHeight, Qt::AlignCenter, Columns[column].heading);
+        }
+    }
+    painter.end();
+    WriteFileAtomically(output, EncodePng(sheet));
+}
+
+} // namespace velmo::tools

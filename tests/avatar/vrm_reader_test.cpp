@@ -1,0 +1,189 @@
+#include "platform/avatar/vrm/vrm_reader.h"
+#include "test_avatar/near.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velmo {
+namespace {
+
+using nlohmann::json;
+using test::IsAt;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// It has the habits of real exporters: primitives that share their vertices, -1 for "none", interleaved attributes,
+// weights that do not add up, rubbish in unused joints, and a sparse morph target without a buffer view.
+const char* const Description = R"({
+  "nodes": [
+    {"name": "hips", "translation": [0, 1, 0.25], "rotation": [0, 0.7071068, 0, 0.7071068], "children": [1]},
+    {"name": "head", "matrix": [2,0,0,0, 0,2,0,0, 0,0,2,0, 0,0.5,-0.5,1]},
+    {"name": "face", "mesh": 0, "skin": 0}],
+  "skins": [{"joints": [0, 1], "skeleton": -1}],
+  "meshes": [{"primitives": [
+    {"attributes": {"POSITION": 0, "WEIGHTS_0": 1, "JOINTS_0": 2}, "indices": 3, "material": 0,
+     "targets": [{"POSITION": 4, "NORMAL": -1}], "extras": {"targetNames": ["smile"]}},
+    {"attributes": {"POSITION": 0, "WEIGHTS_0": 1, "JOINTS_0": 2}, "indices": 3, "material": 1,
+     "targets": [{"POSITION": 4}]}]}],
+  "accessors": [
+    {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+    {"bufferView": 0, "byteOffset": 12, "componentType": 5126, "count": 3, "type": "VEC4"},
+    {"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"},
+    {"bufferView": 1, "byteOffset": 12, "componentType": 5121, "count": 3, "type": "SCALAR"},
+    {"componentType": 5126, "count": 3, "type": "VEC3", "sparse": {"count": 1,
+     "indices": {"bufferView": 1, "byteOffset": 14, "componentType": 5121}, "values": {"bufferView": 0}}}],
+  "bufferViews": [
+    {"buffer": 0, "byteLength": 84, "byteStride": 28},
+    {"buffer": 0, "byteOffset": 84, "byteLength": 16}],
+  "images": [{"bufferView": 1}],
+  "textures": [{"source": 0}],
+  "materials": [
+    {"pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 1, 1]}, "alphaMode": "MASK", "doubleSided": true}, {}],
+  "extensions": {"VRM": {
+    "meta": {"title": "Tiny", "texture": 0},
+    "humanoid": {"humanBones": [{"bone": "hips", "node": 0}, {"bone": "head", "node": 1}, {"bone": "jaw", "node": -1}]},
+    "blendShapeMaster": {"blendShapeGroups": [
+      {"name": "Wink", "presetName": "blink_l", "binds": [{"mesh": 0, "index": 0, "weight": 60}]},
+      {"name": "Surprised", "presetName": "unknown", "materialValues": [{"materialName": "skin"}]}]},
+    "materialProperties": [
+      {"shader": "VRM_USE_GLTFSHADER"},
+      {"shader": "VRM/MToon", "renderQueue": 3000, "floatProperties": {"_BlendMode": 3, "_CullMode": 1},
+       "vectorProperties": {"_ShadeColor": [0.5, 0.25, 0, 1]}, "textureProperties": {"_MainTex": 0}}]}}
+})";
+
+Bytes MakeFile(const json& description)
+{
+    const float vertices[]{0, 0, 1, 0.1F, 0.3F, 0, 0, /**/ 1, 0, 1, 1, 0, 0, 0, /**/ 0, 1, 1, 0, 0, 0, 0};
+    const std::uint8_t jointsAndIndices[]{0, 1, 99, 99, /**/ 1, 0, 0, 0, /**/ 0, 0, 0, 0, /**/ 0, 1, 2, 7};
+    const std::string text = description.dump();
+
+    Bytes file;
+    const auto append = [&](const void* data, std::size_t size) {
+        std::copy_n(static_cast<const std::uint8_t*>(data), size, std::back_inserter(file));
+    };
+    const auto appendNumber = [&](std::uint32_t number) { append(&number, sizeof number); };
+    append("glTF", 4);
+    appendNumber(2);
+    appendNumber(28 + text.size() + 100);
+    appendNumber(text.size());
+    append("JSON", 4);
+    append(text.data(), text.size());
+    appendNumber(100);
+    append("BIN", 4);
+    append(vertices, sizeof vertices);
+    append(jointsAndIndices, sizeof jointsAndIndices);
+    return file;
+}
+
+json Changed(const std::string& pointer, const json& value)
+{
+    json description = json::parse(Description);
+    description[json::json_pointer(pointer)] = value;
+    return description;
+}
+
+struct VrmReaderTest : testing::Test {
+    const Bytes file = MakeFile(json::parse(Description));
+    const AvatarModel model = ReadVrm(file, "tiny.vrm");
+    const Mesh& mesh = *model.meshes.at(0);
+};
+
+TEST_F(VrmReaderTest, TurnsNodesAndVerticesIntoTheScenesFrame)
+{
+    EXPECT_THAT(model.nodes[0].position, IsAt(0, 1, -0.25));
+    // In the file the turn takes +x to -z.
+    EXPECT_THAT(model.nodes[0].rotation * RightAxis, IsAt(0, 0, 1));
+    EXPECT_THAT(model.nodes[1].position, IsAt(0, 0.5, 0.5));
+    EXPECT_THAT(model.nodes[1].scale, IsAt(2, 2, 2));
+    EXPECT_THAT(model.nodes[1].rotation * ForwardAxis, IsAt(0, 0, 1));
+    EXPECT_THAT(mesh.vertices[1].position, IsAt(1, 0, -1));
+    EXPECT_THAT(Normalized(mesh.vertices[1].normal), IsAt(0, 0, -1));
+}
+
+TEST_F(VrmReaderTest, ReadsSkinsMorphTargetsAndClips)
+{
+    ASSERT_EQ(mesh.vertices.size(), 3U);
+    EXPECT_EQ(mesh.submeshes.size(), 2U);
+    EXPECT_THAT(mesh.influences[0].joints, testing::ElementsAre(2, 1, 0, 0));
+    EXPECT_FLOAT_EQ(mesh.influences[0].weights[0], 0.75F);
+    EXPECT_EQ(mesh.influences[2].joints[0], 0) << "a vertex without weights follows the mesh's object";
+
+    const MorphTarget& smile = mesh.morphTargets.at(0);
+    EXPECT_EQ(smile.name, "smile");
+    ASSERT_EQ(smile.offsets.size(), 1U);
+    EXPECT_EQ(smile.offsets[0].vertex, 2U);
+    EXPECT_THAT(smile.offsets[0].change.position, IsAt(0, 0, -1));
+
+    EXPECT_EQ(model.clips.at(0).key, BlendShapePreset::Blink_L);
+    EXPECT_EQ(model.clips.at(0).bindings.at(0).weight, 60);
+    EXPECT_EQ(model.clips.at(1).key, BlendShapeKey::Custom("Surprised"));
+    EXPECT_EQ(model.thumbnail->size(), 16U);
+}
+
+TEST_F(VrmReaderTest, ReadsPlainAndToonMaterials)
+{
+    const Material& plain = mesh.submeshes[0].material;
+    EXPECT_NEAR(plain.lit.color.r, 0.5, 0.001);
+    EXPECT_EQ(plain.alpha, Material::Alpha::Cutout);
+    EXPECT_EQ(plain.cull, Material::Cull::None);
+
+    const Material& toon = mesh.submeshes[1].material;
+    EXPECT_EQ(toon.shade.color, (Color{0.5F, 0.25F, 0, 1}));
+    EXPECT_TRUE(toon.lit.texture);
+    EXPECT_EQ(toon.alpha, Material::Alpha::Blend);
+    EXPECT_TRUE(toon.blendWritesDepth);
+    EXPECT_EQ(toon.cull, Material::Cull::Front);
+}
+
+TEST_F(VrmReaderTest, NamesTheFileAndWhatIsWrongWithIt)
+{
+    const std::tuple<const char*, json, const char*> faults[]{
+        {"/extensions", {{"VRMC_vrm", json::object()}}, "VRM 1.0"},
+        {"/extensions", json::object(), "without VRM data"},
+        {"/nodes/1/children", {0}, "loop"},
+        {"/nodes/2/children", {1}, "two parents"},
+        {"/nodes/2/mesh", 1, "\"mesh\""},
+        {"/nodes/0/translation/0", 1e300, "out of range"},
+        {"/skins/0/joints", {0}, "joint"},
+        {"/skins/0/joints/1", 3, "\"joints\""},
+        {"/accessors/3/byteOffset", 13, "\"indices\""},
+        {"/accessors/0/count", 4, "outside"},
+        {"/accessors/1/count", 2, "differ in length"},
+        {"/accessors/4/sparse/indices/byteOffset", 15, "\"sparse\""},
+        {"/accessors/4", {{"count", 4'000'000}, {"type", "MAT4"}}, "too large"},
+        {"/bufferViews/1/byteLength", 17, "outside"},
+        {"/images/0", {{"uri", "/etc/passwd"}}, "outside the file"},
+        {"/extensions/VRM/meta/texture", 1, "\"texture\""},
+        {"/extensions/VRM/humanoid/humanBones/1/bone", "neck", "head"},
+        {"/extensions/VRM/blendShapeMaster/blendShapeGroups/0/binds/0/index", 1, "\"index\""},
+    };
+    for (const auto& [pointer, value, cause] : faults) {
+        const Bytes damaged = MakeFile(Changed(pointer, value));
+        EXPECT_THAT([&] { ReadVrm(damaged, "bad.vrm"); }, ThrowsMessage<FileError>(AllOf(HasSubstr("bad.vrm"), HasSubstr(cause)))) << pointer;
+    }
+}
+
+TEST_F(VrmReaderTest, RefusesEveryTruncation)
+{
+    for (std::size_t size = 0; size < file.size(); ++size)
+        EXPECT_THROW(ReadVrm(Bytes(file.begin(), file.begin() + size), "cut.vrm"), FileError) << size;
+}
+
+TEST_F(VrmReaderTest, AnyValueAnywhereGivesAModelOrAFileError)
+{
+    const json values[]{nullptr, -2, 5, 1e30, 1ULL << 63, "text", json::array({json::array()}), json::object()};
+    const json leaves = json::parse(Description).flatten();
+    for (const auto& leaf : leaves.items()) {
+        for (const std::string& pointer : {leaf.key(), leaf.key().substr(0, leaf.key().rfind('/'))}) {
+            for (const json& value : values) {
+                try {
+                    ReadVrm(MakeFile(Changed(pointer, value)), "odd.vrm");
+                } catch (const FileError&) {
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velmo
