@@ -29,9 +29,19 @@ struct Column {
 };
 
 constexpr Column Columns[]{
-    {"Neutral"}, {"Blink", Blink}, {"A", A}, {"I", I}, {"U", U}, {"E", E}, {"O", O},
-    {"Joy", Joy}, {"Angry", Angry}, {"Sorrow", Sorrow}, {"Fun", Fun},
-    {"Turned", Neutral, {8, 35, 5}}, {"Figure", Neutral, {}, true},
+    {"Neutral"},
+    {"Blink", Blink},
+    {"A", A},
+    {"I", I},
+    {"U", U},
+    {"E", E},
+    {"O", O},
+    {"Joy", Joy},
+    {"Angry", Angry},
+    {"Sorrow", Sorrow},
+    {"Fun", Fun},
+    {"Turned", Neutral, {8, 35, 5}},
+    {"Figure", Neutral, {}, true},
 };
 
 /// One avatar in a world of its own, with a camera facing it.
@@ -105,7 +115,8 @@ void WriteAvatarSheet(const Path& output, const std::vector<Path>& files)
     std::ranges::transform(files, std::back_inserter(models), LoadVrm);
 
     OffscreenRenderer renderer;
-    Picture sheet{CellSize * static_cast<int>(std::size(Columns)), HeadingHeight + CellSize * static_cast<int>(models.size())};
+    Picture sheet{CellSize * static_cast<int>(std::size(Columns)),
+                  HeadingHeight + CellSize * static_cast<int>(models.size())};
     sheet.rgba.resize(std::size_t{4} * sheet.width * sheet.height);
     QImage canvas = ViewOf(sheet);
     canvas.fill(QColor(0xDD, 0xE6, 0xE4));
@@ -120,7 +131,8 @@ void WriteAvatarSheet(const Path& output, const std::vector<Path>& files)
             Picture cell = renderer.Draw(studio.Take(Columns[column]), CellSize, CellSize);
             painter.drawImage(column * CellSize, HeadingHeight + row * CellSize, ViewOf(cell));
             if (row == 0)
-                painter.drawText(column * CellSize, 0, CellSize, HeadingHeight, Qt::AlignCenter, Columns[column].heading);
+                painter.drawText(column * CellSize, 0, CellSize, HeadingHeight, Qt::AlignCenter,
+                                 Columns[column].heading);
         }
     }
     painter.end();

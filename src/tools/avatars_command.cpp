@@ -20,7 +20,9 @@ void AddAvatarsCommand(CLI::App& program)
     const CLI::Option* output = sheet->add_option("OUT.png", "The picture to write")->required();
     const auto files = std::make_shared<std::vector<Path>>();
     sheet->add_option("FILE.vrm", *files, "The avatars to draw; without any, the presets");
-    sheet->callback([output, files] { WriteAvatarSheet(output->as<std::string>(), files->empty() ? ShippedAvatarFiles() : *files); });
+    sheet->callback([output, files] {
+        WriteAvatarSheet(output->as<std::string>(), files->empty() ? ShippedAvatarFiles() : *files);
+    });
 }
 
 } // namespace velmo::tools

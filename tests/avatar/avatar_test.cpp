@@ -37,7 +37,10 @@ struct AvatarTest : testing::Test {
 
     Transform& Bone(HumanBone bone) { return *avatar.GetComponent<Animator>()->GetBoneTransform(bone); }
     BlendShapeProxy& Proxy() { return *avatar.GetComponent<BlendShapeProxy>(); }
-    float MorphWeight(int index) { return avatar.GetComponentInChildren<SkinnedMeshRenderer>()->BlendShapeWeight(index); }
+    float MorphWeight(int index)
+    {
+        return avatar.GetComponentInChildren<SkinnedMeshRenderer>()->BlendShapeWeight(index);
+    }
 };
 
 TEST_F(AvatarTest, ApplyingShowsTheAccumulatedWeightsOnceAndWithinRange)

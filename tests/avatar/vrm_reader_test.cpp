@@ -159,7 +159,9 @@ TEST_F(VrmReaderTest, NamesTheFileAndWhatIsWrongWithIt)
     };
     for (const auto& [pointer, value, cause] : faults) {
         const Bytes damaged = MakeFile(Changed(pointer, value));
-        EXPECT_THAT([&] { ReadVrm(damaged, "bad.vrm"); }, ThrowsMessage<FileError>(AllOf(HasSubstr("bad.vrm"), HasSubstr(cause)))) << pointer;
+        EXPECT_THAT([&] { ReadVrm(damaged, "bad.vrm"); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr("bad.vrm"), HasSubstr(cause))))
+            << pointer;
     }
 }
 

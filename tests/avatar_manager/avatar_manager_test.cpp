@@ -47,7 +47,8 @@ struct FakePlayer : Component, OnlineAvatar {
 
 AvatarConfig TallAndShort()
 {
-    return {{std::make_shared<const AvatarModel>(test::MakeTestAvatar(1.5F)), std::make_shared<const AvatarModel>(test::MakeTestAvatar(1.2F))}};
+    return {{std::make_shared<const AvatarModel>(test::MakeTestAvatar(1.5F)),
+             std::make_shared<const AvatarModel>(test::MakeTestAvatar(1.2F))}};
 }
 
 struct AvatarManagerTest : testing::Test {
@@ -75,7 +76,10 @@ struct AvatarManagerTest : testing::Test {
             world.Step(FrameTime);
     }
 
-    Transform& OwnBone(HumanBone bone) const { return *manager.currentAvatarData.obj->GetComponent<Animator>()->GetBoneTransform(bone); }
+    Transform& OwnBone(HumanBone bone) const
+    {
+        return *manager.currentAvatarData.obj->GetComponent<Animator>()->GetBoneTransform(bone);
+    }
 };
 
 TEST_F(AvatarManagerTest, ANewAvatarReplacesTheRandomFirstOneAndAppearsAfterSixtyFrames)
@@ -213,7 +217,8 @@ TEST_F(AvatarManagerTest, ThumbnailsComeAllOrNotAtAllAndTheDefaultStaysInRange)
     config.presetAvatarList.push_back(manager.OfflineAvatars()[0]);
     EXPECT_EQ(config.defaultAvatar(), config.presetAvatarList[1]);
     EXPECT_FALSE(config.PresetAvatarThumbnails());
-    EXPECT_THAT(std::exchange(problems, {}), ElementsAre(testing::StartsWith("プリセットアバターのサムネイル取得処理でエラー")));
+    EXPECT_THAT(std::exchange(problems, {}),
+                ElementsAre(testing::StartsWith("プリセットアバターのサムネイル取得処理でエラー")));
     EXPECT_FALSE(AvatarConfig().defaultAvatar());
 }
 

@@ -36,7 +36,8 @@ PosedMesh Square(const Material& material, Vector3 centre, Vector3 angles = {})
 
 std::shared_ptr<const Texture> TextureOf(Bytes file)
 {
-    return std::make_shared<const Texture>(Texture{"doll.vrm", std::make_shared<const Bytes>(std::move(file)), Texture::Wrap::Clamp, Texture::Wrap::Clamp});
+    return std::make_shared<const Texture>(Texture{"doll.vrm", std::make_shared<const Bytes>(std::move(file)),
+                                                   Texture::Wrap::Clamp, Texture::Wrap::Clamp});
 }
 
 struct RendererTest : testing::Test {
@@ -44,7 +45,10 @@ struct RendererTest : testing::Test {
     Picture picture;
 
     /// The view is two metres wide.
-    void Draw(std::vector<PosedMesh> meshes) { picture = renderer.Draw({{.orthographic = true}, std::move(meshes)}, Size, Size); }
+    void Draw(std::vector<PosedMesh> meshes)
+    {
+        picture = renderer.Draw({{.orthographic = true}, std::move(meshes)}, Size, Size);
+    }
 
     std::array<int, 4> At(int x, int y) const
     {
@@ -86,7 +90,8 @@ TEST_F(RendererTest, ShowsTexturesUprightAndCutsOutTheirClearParts)
 TEST_F(RendererTest, ShadesTheSideAwayFromTheLightAndHidesBacks)
 {
     Material toon{.lit = {Red}, .shade = {Blue}, .shadeEnd = 0.4F, .litStart = 0.5F};
-    Draw({Square(toon, {-0.5F, 0.5F, 2}), Square(toon, {0.5F, 0.5F, 2}, {0, -60, 0}), Square(toon, {-0.5F, -0.5F, 2}, {0, 180, 0})});
+    Draw({Square(toon, {-0.5F, 0.5F, 2}), Square(toon, {0.5F, 0.5F, 2}, {0, -60, 0}),
+          Square(toon, {-0.5F, -0.5F, 2}, {0, 180, 0})});
     EXPECT_THAT(At(16, 16), IsColor(255, 0, 0, 255));
     EXPECT_THAT(At(48, 16), IsColor(0, 0, 255, 255));
     EXPECT_EQ(At(16, 48)[3], 0);

@@ -35,7 +35,8 @@ void AddSkeleton(AvatarModel& model, float headHeight)
         const std::size_t node = model.nodes.size();
         model.nodes.push_back({"Bone", offset});
         model.humanBones[static_cast<std::size_t>(bone)] = node;
-        (parent == LastBone ? model.roots : model.nodes[*model.humanBones[static_cast<std::size_t>(parent)]].children).push_back(node);
+        (parent == LastBone ? model.roots : model.nodes[*model.humanBones[static_cast<std::size_t>(parent)]].children)
+            .push_back(node);
     }
 }
 

@@ -16,7 +16,8 @@ std::optional<std::vector<Sprite>> AvatarConfig::PresetAvatarThumbnails() const
     for (const auto& avatar : presetAvatarList) {
         auto picture = avatar->thumbnail ? DecodePicture(*avatar->thumbnail, MaxThumbnailEdge) : std::nullopt;
         if (!picture) {
-            log::Warning("プリセットアバターのサムネイル取得処理でエラー: preset {} ({}) has no readable thumbnail", sprites.size(), avatar->title);
+            log::Warning("プリセットアバターのサムネイル取得処理でエラー: preset {} ({}) has no readable thumbnail",
+                         sprites.size(), avatar->title);
             return std::nullopt;
         }
         sprites.push_back(Sprite::FromPicture(std::move(*picture)));
@@ -28,7 +29,7 @@ std::shared_ptr<const AvatarModel> AvatarConfig::defaultAvatar() const
 {
     if (presetAvatarList.empty())
         return nullptr;
-    const bool inRange = defaultAvatarIndex >= 0 && std::cmp_less(defaultAvatarIndex, presetAvatarList.size());
+    const bool inRange = defaultAvatarIndex >= 0 && defaultAvatarIndex < std::ssize(presetAvatarList);
     return presetAvatarList[inRange ? defaultAvatarIndex : 0];
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/platform_enum.h"
 #include "common/role_enum.h"
+#include "core/config/avatar_config.h"
 #include "core/config/background_config.h"
 #include "core/config/room_config.h"
 
@@ -21,6 +22,7 @@ public:
     /// Seconds of the long press that toggles the detailed debug items.
     float displayDetailedDebugItemsDuration = 10;
     BackgroundConfig backgroundConfig;
+    AvatarConfig avatarConfig;
     RoomConfig roomConfig;
 
     /// The platform chosen on the command line for this one run. It needs no debug mode.

@@ -58,7 +58,8 @@ Routine HideForAWhile(std::vector<Handle<MeshRenderer>> renderers, int layer)
 
 Handle<OnlineAvatar> AvatarManager::localAvatarObj() const
 {
-    const auto local = std::ranges::find_if(OnlineAvatarInstanceList, [](const auto& avatar) { return avatar && avatar->BelongsToLocalPlayer(); });
+    const auto local = std::ranges::find_if(
+        OnlineAvatarInstanceList, [](const auto& avatar) { return avatar && avatar->BelongsToLocalPlayer(); });
     return local == OnlineAvatarInstanceList.end() ? nullptr : *local;
 }
 
@@ -102,7 +103,8 @@ void AvatarManager::ChangeHostedAvatar(int index)
     }
 }
 
-void AvatarManager::InitAvatar(SceneObject& avatar, Handle<Transform> headTarget, Handle<Transform> pelvisTarget, bool isMine)
+void AvatarManager::InitAvatar(SceneObject& avatar, Handle<Transform> headTarget, Handle<Transform> pelvisTarget,
+                               bool isMine)
 {
     const auto solver = avatar.GetComponent<BodySolver>();
     if (!solver) {
@@ -116,7 +118,8 @@ void AvatarManager::InitAvatar(SceneObject& avatar, Handle<Transform> headTarget
         StartTask(SetAvatarHeight(avatar));
     animator.controller = controller;
     avatar.transform.localRotation = {};
-    StartTask(HideForAWhile(avatar.GetComponentsInChildren<MeshRenderer>(), isMine ? OwnAvatarLayer : OtherAvatarsLayer));
+    StartTask(
+        HideForAWhile(avatar.GetComponentsInChildren<MeshRenderer>(), isMine ? OwnAvatarLayer : OtherAvatarsLayer));
     if (isMine)
         AdoptOwnAvatar(avatar);
 }

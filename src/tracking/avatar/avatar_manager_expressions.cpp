@@ -9,8 +9,9 @@ using enum BlendShapePreset;
 constexpr double CrossFadeSeconds = 0.25;
 
 /// Clears whatever the trackers and earlier fades have left on the face.
-const BlendShapeProxy::Values resetKeys{{Neutral, 1}, {A, 0}, {I, 0}, {U, 0}, {E, 0}, {O, 0}, {Joy, 0}, {Angry, 0},
-                                        {Sorrow, 0}, {Fun, 0}, {Blink_L, 0}, {Blink_R, 0}, {Blink, 0}};
+const BlendShapeProxy::Values resetKeys{{Neutral, 1}, {A, 0},       {I, 0},     {U, 0},      {E, 0},
+                                        {O, 0},       {Joy, 0},     {Angry, 0}, {Sorrow, 0}, {Fun, 0},
+                                        {Blink_L, 0}, {Blink_R, 0}, {Blink, 0}};
 
 } // namespace
 
@@ -29,7 +30,8 @@ Routine AvatarManager::AsyncSetBlendShapeValueSmooth(BlendShapePreset previous, 
     const int avatar = ownAvatarCount_;
     const Handle<BlendShapeProxy> proxy = currentAvatarData.blendShapeProxy;
     const double start = GetWorld().Time();
-    for (float t = 0; proxy && avatar == ownAvatarCount_; t = static_cast<float>((GetWorld().Time() - start) / CrossFadeSeconds)) {
+    for (float t = 0; proxy && avatar == ownAvatarCount_;
+         t = static_cast<float>((GetWorld().Time() - start) / CrossFadeSeconds)) {
         if (t >= 1) {
             proxy->SetValues({{previous, 0}, {next, 1}});
             if (next == Neutral && currentAvatarData.currentBlendShape == Neutral)

@@ -25,13 +25,15 @@ public:
         const QRect drawn = renderer_.Draw(shot, pixels);
         QQuickOpenGLUtils::resetOpenGLState();
         if (!texture() || texture()->textureSize() != pixels)
-            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(renderer_.TextureId(), &window, pixels, QQuickWindow::TextureHasAlphaChannel));
+            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(renderer_.TextureId(), &window, pixels,
+                                                                      QQuickWindow::TextureHasAlphaChannel));
 
         // Only the drawn part is blended into the window, since every pixel counts on a software driver.
         const qreal scaleX = area.width() / pixels.width();
         const qreal scaleY = area.height() / pixels.height();
         setSourceRect(drawn);
-        setRect(area.left() + drawn.x() * scaleX, area.bottom() - (drawn.y() + drawn.height()) * scaleY, drawn.width() * scaleX, drawn.height() * scaleY);
+        setRect(area.left() + drawn.x() * scaleX, area.bottom() - (drawn.y() + drawn.height()) * scaleY,
+                drawn.width() * scaleX, drawn.height() * scaleY);
         markDirty(DirtyMaterial);
     }
 
