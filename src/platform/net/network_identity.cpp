@@ -41,15 +41,15 @@ void NetworkIdentity::WriteFullState(NetworkWriter& writer) const
     for (const auto& component : components_) {
         NetworkWriter state;
         component->WriteFullState(state);
-        writer.Write(state.Written());
+        writer.WriteVarint(state.Written().size());
+        writer.WriteRaw(state.Written());
     }
 }
 
 void NetworkIdentity::ReadFullState(NetworkReader& reader) const
 {
     for (const auto& component : components_) {
-        const auto bytes = reader.Read<Bytes>();
-        NetworkReader state(bytes);
+        NetworkReader state(reader.ReadRaw(reader.Read<std::uint32_t>()));
         component->ReadFullState(state);
     }
     reader.ExpectEnd();
