@@ -13,8 +13,13 @@ using namespace audio;
 // Each frame also stands for other throats and other microphones.
 constexpr std::array Stretches{0.88f, 1.0f, 1.14f};
 constexpr std::array Tilts{-0.7f, 0.0f, 0.7f};
-/// How far each voice's templates move towards the other's, which wears off what is peculiar to one speaker.
-constexpr float Pooling = 0.3f;
+constexpr std::array Cutoffs{3800.0f, 6000.0f, 8000.0f};
+constexpr float BeyondCutoff = 1e-5f;
+/// How much higher a woman's formants lie than a man's.
+constexpr float ThroatRatio = 1.2f;
+/// The share in each voice's templates of the other voice, brought to the same size. It wears off what is peculiar
+/// to one speaker.
+constexpr float Pooling = 0.35f;
 
 constexpr std::string_view Header = R"(// Written by `velmo-tools vowel-figures`; do not edit.
 //
@@ -32,6 +37,21 @@ namespace velmo::audio {
 
 using Covariance = std::array<std::array<double, CepstrumSize>, CepstrumSize>;
 
+Spectrum CutOff(Spectrum spectrum, float hertz)
+{
+    for (auto bin = static_cast<std::size_t>(hertz / spectrum.hertzPerBin); bin < Spectrum::BinCount; ++bin)
+        spectrum.power[bin] *= BeyondCutoff;
+    return spectrum;
+}
+
+void AddVariants(const Spectrum& spectrum, float throat, std::vector<Cepstrum>& cepstra)
+{
+    for (const float stretch : Stretches) {
+        for (const float tilt : Tilts)
+            cepstra.push_back(MeasureCepstrum(spectrum, throat * stretch, tilt));
+    }
+}
+
 /// Returns the mean, and adds the covariance to `covariance`.
 Cepstrum Summarise(const std::vector<Cepstrum>& cepstra, Covariance& covariance)
 {
@@ -48,19 +68,18 @@ Cepstrum Summarise(const std::vector<Cepstrum>& cepstra, Covariance& covariance)
     return mean;
 }
 
-VoiceTemplates LearnVoice(const Path& folder, Covariance& covariance)
+/// `throat` moves the formants by that factor.
+VoiceTemplates LearnVoice(const std::vector<VowelRecording>& recordings, float throat, Covariance& covariance)
 {
     std::array<std::vector<Cepstrum>, VowelCount> cepstra;
     float pitchSum = 0;
     float frames = 0;
-    for (const VowelRecording& recording : ReadVowelRecordings(folder)) {
+    for (const VowelRecording& recording : recordings) {
         for (const Spectrum& frame : recording.loudFrames) {
             pitchSum += PitchScale(frame.pitch);
             ++frames;
-            for (const float stretch : Stretches) {
-                for (const float tilt : Tilts)
-                    cepstra[recording.vowel].push_back(MeasureCepstrum(frame, stretch, tilt));
-            }
+            for (const float cutoff : Cutoffs)
+                AddVariants(CutOff(frame, cutoff), throat, cepstra[recording.vowel]);
         }
     }
     VoiceTemplates voice{.pitch = pitchSum / frames};
@@ -113,13 +132,15 @@ void PrintVoice(std::string_view name, const VoiceTemplates& voice)
 
 void PrintFigures(const Path& femaleFolder, const Path& maleFolder)
 {
+    const std::vector<VowelRecording> woman = ReadVowelRecordings(femaleFolder);
+    const std::vector<VowelRecording> man = ReadVowelRecordings(maleFolder);
     Covariance covariance{};
-    const VoiceTemplates female = LearnVoice(femaleFolder, covariance);
-    const VoiceTemplates male = LearnVoice(maleFolder, covariance);
+    const std::array voices{LearnVoice(woman, 1, covariance), LearnVoice(man, ThroatRatio, covariance),
+                            LearnVoice(man, 1, covariance), LearnVoice(woman, 1 / ThroatRatio, covariance)};
     fmt::print("{}constexpr CepstrumSpread VowelSpread{{{{\n{}}}}};\n", Header,
-               Rows(Factorise(covariance, 2 * VowelCount)));
-    PrintVoice("FemaleVowels", Pool(female, male));
-    PrintVoice("MaleVowels", Pool(male, female));
+               Rows(Factorise(covariance, voices.size() * VowelCount)));
+    PrintVoice("FemaleVowels", Pool(voices[0], voices[1]));
+    PrintVoice("MaleVowels", Pool(voices[2], voices[3]));
     fmt::print("// clang-format on\n\n}} // namespace velmo::audio\n");
 }
 

@@ -4,12 +4,16 @@
 #include "platform/system/text.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
+#include "room/voice/velmo_mic_manager.h"
+#include "room/voice/velmo_voice_comms_manager.h"
 
 #include <algorithm>
 
 namespace velmo {
 
 namespace {
+
+constexpr double VoiceStartUpSeconds = 1;
 
 struct Registry {
     VelmoPlayerManager::List players;
@@ -72,6 +76,26 @@ void VelmoPlayerManager::OnStartLocalPlayer()
     CurrentRegistry().local = this;
     CmdSetPlayerUserId(VelmoGameManager::Instance()->UserId());
     CmdSetObjectRole(IsServer());
+    StartVoice();
+}
+
+void VelmoPlayerManager::StartVoice()
+{
+    VoiceComms& comms = *VelmoVoiceCommsManager::Instance()->VoiceComm();
+    recorder->StartBroadcast(comms);
+    comms.ResetMicrophoneCapture();
+    StartRoutine(WaitAndInitVoiceChat());
+}
+
+Routine VelmoPlayerManager::WaitAndInitVoiceChat()
+{
+    co_await Seconds(VoiceStartUpSeconds);
+    const Handle<VelmoVoiceCommsManager> voice = VelmoVoiceCommsManager::Instance();
+    CmdSetPlayerVoiceId(voice->GetVoiceName());
+    voice->VoiceComm()->SetMuted(true);
+    co_await NextFrame();
+    voice->VoiceComm()->SetMuted(voice->mutedByUser);
+    VelmoMicManager::RestartMic();
 }
 
 void VelmoPlayerManager::Start()

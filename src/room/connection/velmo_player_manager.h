@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/scene/voice_broadcaster.h"
 #include "platform/net/remote_call.h"
 #include "platform/net/sync_var.h"
 #include "room/connection/encodings.h"
@@ -20,6 +21,8 @@ public:
     /// The player of one of the host's connections; empty until it has one.
     static Handle<VelmoPlayerManager> Of(const NetworkConnection& connection);
 
+    Handle<VoiceBroadcaster> recorder;
+
     /// Wherever the role is known, so is the user id. Neither changes afterwards.
     SyncVar<Role> objectRole{this};
     SyncVar<NullableString> playerUserId{this, &VelmoPlayerManager::OnPlayerUserIdChanged};
@@ -35,6 +38,8 @@ public:
     /// The owner tells its user why, and leaves.
     ClientCall<KickReason> RpcKickWithReason{this, &VelmoPlayerManager::ObeyKick};
 
+    Handle<VoiceBroadcaster> Recorder() const { return recorder; }
+
     /// Does nothing unless this is the local player.
     void SetPlayerNickName(const std::string& name) const;
 
@@ -48,6 +53,8 @@ private:
     void OnDestroy() override;
 
     Routine Register();
+    void StartVoice();
+    Routine WaitAndInitVoiceChat();
 
     void AcceptUserId(const NullableString& userId);
     void AcceptNickName(const NullableString& name);

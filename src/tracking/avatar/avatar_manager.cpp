@@ -1,5 +1,6 @@
 #include "tracking/avatar/avatar_manager.h"
 
+#include "platform/audio/scene/vrm_lip_sync_blend_shape.h"
 #include "platform/avatar/body_solver.h"
 #include "platform/avatar/eye_look_at.h"
 #include "platform/avatar/hinge_limit.h"
@@ -132,6 +133,8 @@ void AvatarManager::AdoptOwnAvatar(SceneObject& avatar)
         if (tracker)
             tracker->OnChangeAvatar(proxy, eyes.leftEye, eyes.rightEye);
     }
+    if (const auto lipSync = avatar.GetComponent<VrmLipSyncBlendShape>())
+        lipSync->SetEnabled(false);
     currentAvatarData = {avatar, proxy, BlendShapePreset::Neutral};
     ++ownAvatarCount_;
 

@@ -1,5 +1,7 @@
 #include "tracking/avatar/avatar_manager.h"
 
+#include "tracking/avatar/velmo_robot_lip_sync_controller.h"
+
 namespace velmo {
 
 namespace {
@@ -50,6 +52,9 @@ void AvatarManager::SetFacePaused(bool paused)
         if (tracker)
             tracker->SetFacePaused(paused);
     }
+    const Handle<SceneObject> avatar = currentAvatarData.obj;
+    if (const auto lipSync = avatar ? avatar->GetComponent<VelmoRobotLipSyncController>() : nullptr)
+        lipSync->SetEnabled(!paused);
 }
 
 } // namespace velmo

@@ -11,7 +11,7 @@ public:
     void PerformAction();
 };
 
-/// The template of a preset avatar: its model, with what `AvatarSetup` adds.
+/// The template of a preset avatar: its model, with a body solver and lip sync.
 ObjectTemplate AvatarTemplate(std::shared_ptr<const AvatarModel> model);
 
 } // namespace velmo

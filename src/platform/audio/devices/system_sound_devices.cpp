@@ -3,13 +3,16 @@
 #include "platform/scene/format.h"
 
 #include <atomic>
+#include <thread>
+#include <utility>
 
 #include <cubeb/cubeb.h>
+#include <pthread.h>
 
 namespace velmo::audio {
 namespace {
 
-constexpr std::uint32_t WantedLatency = SamplesIn(5);
+constexpr std::uint32_t WantedLatency = SamplesIn(10);
 
 using Context = std::unique_ptr<cubeb, decltype(&cubeb_destroy)>;
 
@@ -49,6 +52,13 @@ std::vector<InputDevice> ListMicrophones(cubeb* context)
     }
     cubeb_device_collection_destroy(context, &found);
     return devices;
+}
+
+/// Where the user may have it, this keeps busy programs from making the sound stutter. Elsewhere nothing changes.
+void AskForRealTimePriority()
+{
+    const sched_param priority{.sched_priority = 5};
+    pthread_setschedparam(pthread_self(), SCHED_RR, &priority);
 }
 
 class Stream final : public SoundStream {
@@ -91,6 +101,8 @@ private:
     static long OnData(cubeb_stream*, void* user, const void* input, void* output, long count)
     {
         Stream& self = *static_cast<Stream*>(user);
+        if (std::this_thread::get_id() != self.opener_ && !std::exchange(self.prioritised_, true))
+            AskForRealTimePriority();
         const auto size = static_cast<std::size_t>(count);
         if (input)
             self.capture_({static_cast<const float*>(input), size});
@@ -113,6 +125,9 @@ private:
     SoundDevices::Render render_;
     cubeb_stream* stream_ = nullptr;
     std::atomic<bool> failed_ = false;
+    /// The first callback may come on this thread, whose priority must stay as it is.
+    std::thread::id opener_ = std::this_thread::get_id();
+    bool prioritised_ = false;
 };
 
 std::unique_ptr<SoundStream> Start(Context context, cubeb_devid microphone, SoundDevices::Capture capture,

@@ -11,6 +11,11 @@ namespace velmo {
 using transport::NoPeer;
 using transport::PeerId;
 
+std::string VoiceIdOf(PeerId peer)
+{
+    return std::to_string(peer);
+}
+
 VoiceComms::VoiceComms() = default;
 VoiceComms::~VoiceComms() = default;
 
@@ -21,14 +26,14 @@ bool VoiceComms::IsInRoom() const
 
 std::string VoiceComms::LocalPlayerName() const
 {
-    return IsInRoom() ? std::to_string(LocalId()) : "";
+    return IsInRoom() ? VoiceIdOf(LocalId()) : "";
 }
 
 Handle<VoicePlayerState> VoiceComms::FindPlayer(const std::string& voiceId)
 {
     PeerId peer = NoPeer;
     std::from_chars(voiceId.data(), voiceId.data() + voiceId.size(), peer);
-    if (!IsInRoom() || peer == NoPeer || std::to_string(peer) != voiceId)
+    if (!IsInRoom() || peer == NoPeer || VoiceIdOf(peer) != voiceId)
         return {};
     return peer == LocalId() ? localState_ : remoteStates_[peer];
 }

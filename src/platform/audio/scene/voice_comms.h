@@ -2,6 +2,7 @@
 
 #include "platform/audio/scene/voice_broadcaster.h"
 #include "platform/audio/scene/voice_player_state.h"
+#include "platform/audio/scene/voice_text_channel.h"
 #include "platform/transport/voice_path.h"
 
 #include <map>
@@ -13,6 +14,9 @@ namespace audio {
 class VoiceSession;
 }
 
+/// The name by which voice chat knows a peer.
+std::string VoiceIdOf(transport::PeerId peer);
+
 /// Voice chat. It plays the others whenever the application is in a room, and sends the microphone only while the
 /// local player's `VoiceBroadcaster` is there too.
 class VoiceComms : public Component {
@@ -22,6 +26,8 @@ public:
 
     /// The path that the network lends to its endpoints.
     std::shared_ptr<transport::VoicePath> voicePath;
+
+    VoiceTextChannel text;
 
     bool IsInRoom() const;
 

@@ -12,7 +12,7 @@ constexpr std::size_t MostArrivals = 400;
 /// A packet later than this was held up by a stall, and waiting that long for every packet would not help.
 constexpr int LongestJitter = SamplesIn(200);
 constexpr std::size_t PercentInTime = 96;
-constexpr int Margin = SamplesIn(1);
+constexpr int Margin = SamplesIn(2);
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t MostPackets = 64;
 constexpr int MostConcealedFrames = 12;
 /// Less than this is taken out of pauses only.
-constexpr int TolerableExcess = SamplesIn(15);
+constexpr int TolerableExcess = SamplesIn(5);
 /// More than this is not played at all: after a stall, the present matters more than the past.
 constexpr int HopelessExcess = SamplesIn(200);
 constexpr int FramesBetweenSqueezes = 4;
