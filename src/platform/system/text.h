@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmo {
 
@@ -13,6 +15,34 @@ inline std::string AsciiLower(std::string text)
             c += 'a' - 'A';
     }
     return text;
+}
+
+/// Upper-cases a to z and leaves every other byte as it is.
+inline std::string AsciiUpper(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c -= 'a' - 'A';
+    }
+    return text;
+}
+
+inline bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+/// Splits at every kind of line break.
+inline std::vector<std::string> NonEmptyLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        if (!line.empty())
+            lines.emplace_back(line);
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    }
+    return lines;
 }
 
 /// `from` must not be empty.
