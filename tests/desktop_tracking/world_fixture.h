@@ -39,7 +39,7 @@ protected:
     void Show(MiensoData face, float seconds = 0.03F)
     {
         face.time = 1000 + world.Time();
-        sockets->Send(mienso.listenPort, EncodeFrame(face));
+        sockets->Send(Mienso::Instance()->listenPort, EncodeFrame(face));
         Run(seconds);
     }
 

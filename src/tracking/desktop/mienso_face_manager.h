@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/dropdown.h"
+#include "tracking/avatar/avatar_face_tracker.h"
 #include "tracking/desktop/capture_modes.h"
 #include "tracking/desktop/mienso_ik_target.h"
 #include "tracking/desktop/mienso_launcher.h"
@@ -11,7 +12,7 @@ namespace velmo {
 
 /// Runs the desktop's face tracking: has the tracker list the chosen camera's modes, then starts it on that camera,
 /// and remembers the choices. Its dropdowns are not drawn; they hold the state that the settings panel copies.
-class MiensoFaceManager : public Component, public OnePerWorld<MiensoFaceManager> {
+class MiensoFaceManager : public AvatarFaceTracker, public OnePerWorld<MiensoFaceManager> {
 public:
     static constexpr const char* cameraResKey = "CameraResolution";
     static constexpr const char* cameraFpsKey = "CameraFrameRate";
@@ -34,7 +35,8 @@ public:
     /// Whether the mouth follows the picture; otherwise it is left to the lip sync by voice.
     bool mouthFollowsPicture = true;
 
-    void OnChangeAvatar(Handle<BlendShapeProxy> proxy, Handle<Transform> leftEye, Handle<Transform> rightEye);
+    void OnChangeAvatar(Handle<BlendShapeProxy> proxy, Handle<Transform> leftEye, Handle<Transform> rightEye) override;
+    void SetFacePaused(bool paused) override { miensoVRMDriver->skipApply = paused; }
 
     /// Has the tracker list that camera's modes. The index is clamped to the cameras.
     void SelectTrackingOptions(int cameraIndex);

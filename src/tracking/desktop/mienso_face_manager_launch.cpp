@@ -87,7 +87,9 @@ void MiensoFaceManager::OnClickStopCameraButton()
 {
     running_ = false;
     miensoLauncher->StopTracker();
-    miensoIKTarget->GetTransform().SetRotation(Quaternion::FromAxisAngle(UpAxis, 180));
+    // Set locally, since the rig above the target, which faces the viewer at 180 degrees, follows the target's turn.
+    miensoIKTarget->GetTransform().localRotation = {};
+    miensoIKTarget->GetTransform().localPosition = {};
     miensoIKTarget->SetEnabled(false);
     miensoVRMDriver->gazeTracking = false;
 }

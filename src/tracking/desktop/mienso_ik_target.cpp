@@ -136,6 +136,9 @@ void MiensoIKTarget::SetRestPose(Quaternion inverseRotation, Vector3 translation
 
 void MiensoIKTarget::MoveTowards(Pose pose)
 {
+    // The glide under way takes this step too. Otherwise the head would stand still in every step that brings a
+    // frame, and so for good on a display that is no faster than the tracker.
+    ShowInterpolated();
     if (interpolateState == PosesToInterpolate)
         avgInterps = Lerp(avgInterps, static_cast<float>(interpolationCount), AveragingRate);
     interpolationCount = 0;
@@ -159,12 +162,18 @@ void MiensoIKTarget::MoveTowards(Pose pose)
 
 void MiensoIKTarget::Interpolate()
 {
+    if (ShowInterpolated())
+        ++interpolationCount;
+}
+
+bool MiensoIKTarget::ShowInterpolated()
+{
     if (!interpolate || interpolateState < PosesToInterpolate)
-        return;
+        return false;
     const float t = std::min(static_cast<float>(interpolationCount) / std::max(avgInterps, 1.0F), FurthestShare);
     GetTransform().localPosition = SlerpVectors(lastT, currentT, t);
     GetTransform().localRotation = SlerpUnclamped(lastR, currentR, t);
-    ++interpolationCount;
+    return true;
 }
 
 void MiensoIKTarget::LockAxes()

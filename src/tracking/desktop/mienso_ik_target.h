@@ -66,6 +66,8 @@ public:
 protected:
     void Update() override;
     void FixedUpdate() override;
+    /// Whoever moves the transform meanwhile is not undone by the old glide.
+    void OnDisable() override { interpolateState = 0; }
     FrameOrder Order() const override { return FrameOrder::Earliest; }
 
 private:
@@ -82,6 +84,8 @@ private:
     void UpdateRestPose(Pose pose, bool keepOffset);
     void MoveTowards(Pose pose);
     void Interpolate();
+    /// False when there is nothing to interpolate.
+    bool ShowInterpolated();
     void LockAxes();
     void HandOver() const;
     void SetRestPose(Quaternion inverseRotation, Vector3 translation);
