@@ -39,6 +39,10 @@ function(velmo_library name)
     target_include_directories(velmo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(velmo_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     set_target_properties(velmo_${name} PROPERTIES AUTOMOC ${arg_MOC} OPTIMIZE_DEPENDENCIES ON)
+    if(arg_MOC)
+        # CMake 3.25 does not by itself run moc again when a header is added.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/velmo_${name}_autogen/timestamp)
+    endif()
 endfunction()
 
 # velmo_program(NAME library...) makes an installed program from the folder's main.cpp.

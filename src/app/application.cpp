@@ -1,0 +1,95 @@
+#include "app/application.h"
+
+#include "app/scenes/scenes.h"
+#include "app/services.h"
+#include "app/version.h"
+#include "platform/system/settings_file.h"
+
+#include <csignal>
+#include <random>
+
+#include <QStandardPaths>
+
+namespace velmo {
+
+namespace {
+
+constexpr ScreenSize DesktopSize{1280, 720};
+constexpr QSize SmallestDesktopSize(800, 450);
+constexpr ScreenSize PhoneSize{390, 844};
+constexpr QSize SmallestPhoneSize(360, 360);
+
+volatile std::sig_atomic_t terminationRequested = 0;
+
+Path DataFolder(const Options& options)
+{
+    if (!options.dataDir.empty())
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(options.dataDir));
+    return Path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / "velmo";
+}
+
+/// The folder comes to hold personal pictures and chat logs, so a new one is its owner's alone.
+void CreatePrivateFolder(const Path& folder)
+{
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, const Options& options)
+{
+    const Path dataFolder = DataFolder(options);
+    SettingsFile file = SettingsFile::Load(options.config.empty() ? dataFolder / "velmo.toml" : options.config);
+    const AppSettings settings = ReadAppSettings(file);
+    CreatePrivateFolder(dataFolder);
+
+    WorldWindow::PrepareProcess();
+    qt_.emplace(argc, argv);
+    QGuiApplication::setApplicationName(ProductName);
+    QGuiApplication::setDesktopFileName("velmo");
+
+    world_.emplace(std::random_device()());
+    world_->log.verbose = log::ProcessLog().verbose = options.verbose || settings.config->DebugMode();
+    const World::Scope scope(*world_);
+    ProvideRealServices(*world_, settings, dataFolder);
+    StartScene(*world_, settings, options.scene);
+    OpenWindow(settings.config->Platform());
+}
+
+void Application::OpenWindow(PlatformEnum platform)
+{
+    const bool phone = platform == PlatformEnum::Mobile;
+    world_->screen.size = phone ? PhoneSize : DesktopSize;
+    world_->screen.requestedSize = world_->screen.size;
+    // The bootstrap shows nothing; running it now lets the first picture be the login.
+    world_->Step(0);
+
+    window_.emplace(*world_, QUrl("qrc:/Velmo/Main.qml"));
+    window_->setTitle(ProductName);
+    window_->setMinimumSize(phone ? SmallestPhoneSize : SmallestDesktopSize);
+    window_->show();
+}
+
+int Application::Run()
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { terminationRequested = 1; });
+    QTimer signalPoll;
+    signalPoll.callOnTimeout([this] {
+        if (terminationRequested)
+            world_->RequestQuit();
+    });
+    signalPoll.start(std::chrono::milliseconds(100));
+
+    QObject::connect(&*window_, &WorldWindow::ended, [] { QCoreApplication::exit(); });
+    return QGuiApplication::exec();
+}
+
+int ReportFatalError(const std::exception& error)
+{
+    log::Error("{}", error.what());
+    return dynamic_cast<const SettingsError*>(&error) ? 2 : 1;
+}
+
+} // namespace velmo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/options.h"
+#include "common/platform_enum.h"
+#include "platform/scene/world.h"
+#include "platform/view/world_window.h"
+
+#include <QGuiApplication>
+
+namespace velmo {
+
+/// The whole program: a world with the real services, in its window. There is one per process.
+class Application {
+public:
+    /// Throws `SettingsError`, before any window is needed, when the configuration cannot be used.
+    Application(int& argc, char** argv, const Options& options);
+
+    World& GetWorld() { return *world_; }
+    WorldWindow& Window() { return *window_; }
+
+    /// Runs until the user, SIGTERM or SIGINT ends the application.
+    int Run();
+
+private:
+    void OpenWindow(PlatformEnum platform);
+
+    std::optional<QGuiApplication> qt_;
+    std::optional<World> world_;
+    std::optional<WorldWindow> window_;
+};
+
+/// Prints an error that ended a program built on `Application`, and gives its exit status.
+int ReportFatalError(const std::exception& error);
+
+} // namespace velmo

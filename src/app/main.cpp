@@ -1,0 +1,18 @@
+#include "app/application.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    CLI::App program("Velmo: counseling in a private virtual room.", "velmo");
+    velmo::Options options;
+    velmo::AddOptions(program, options);
+    try {
+        program.parse(argc, argv);
+        return velmo::Application(argc, argv, options).Run();
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error) == 0 ? 0 : 2;
+    } catch (const std::exception& error) {
+        return velmo::ReportFatalError(error);
+    }
+}

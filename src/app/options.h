@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/system/files.h"
+
+namespace CLI {
+class App;
+}
+
+namespace velmo {
+
+struct Options {
+    /// Default: velmo.toml in the data folder.
+    Path config;
+    /// Default: the platform's per-user folder.
+    Path dataDir;
+    /// Default: the scene for the platform.
+    std::string scene;
+    bool verbose = false;
+};
+
+/// Declares the application's command line, `--version` included.
+void AddOptions(CLI::App& program, Options& options);
+
+} // namespace velmo

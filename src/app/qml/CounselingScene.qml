@@ -1,0 +1,17 @@
+import QtQuick
+import Velmo
+
+// The layers of the desktop and the phone scene, from the back to the front.
+Item {
+    Panel {
+        anchors.fill: parent
+        node: Scene.root.find("PreparationScreen")
+        file: "preparation/PreparationScreen.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
+        node: Scene.root.find("Dialog")
+        file: "MessageBox.qml"
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmo
+
+// What every button and toggle does; the look is its user's.
+T.AbstractButton {
+    required property Node node
+
+    implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Theme.touchTarget
+    visible: node.shown
+    enabled: node.interactable
+    scale: node.scaleX
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: node.text
+
+    onClicked: node.click()
+    onDoubleClicked: node.click()
+    Keys.onReturnPressed: event => { if (!event.isAutoRepeat) node.click() }
+    Keys.onEnterPressed: event => { if (!event.isAutoRepeat) node.click() }
+
+    FocusLink { node: parent.node }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/preparation/velmo_prepare_enter_room_ui_manager.h"
+
+namespace velmo {
+
+/// Adds the screen hidden; the game manager shows it.
+VelmoPrepareEnterRoomUIManager& AddPreparationScreen(SceneObject& root);
+
+} // namespace velmo

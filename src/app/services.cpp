@@ -1,0 +1,24 @@
+#include "app/services.h"
+
+#include "app/version.h"
+#include "platform/system/app_info.h"
+#include "platform/system/preference_store.h"
+#include "platform/system/qt/keychain.h"
+#include "platform/system/qt/network_http_client.h"
+#include "platform/system/qt/this_device.h"
+#include "platform/system/system_clock.h"
+
+namespace velmo {
+
+void ProvideRealServices(World& world, [[maybe_unused]] const AppSettings& settings, const Path& dataFolder)
+{
+    world.Provide(std::make_shared<AppInfo>(AppInfo{ProductName, Version, RuntimePlatform::Linux, dataFolder}));
+    world.Provide<WallClock>(std::make_shared<SystemClock>());
+    world.Provide(std::make_shared<PreferenceStore>(dataFolder / "preferences.json"));
+    // One entry per data folder, so that copies on one machine remember their own logins.
+    world.Provide(MakeKeychainEntry(ProductName, "login:" + dataFolder.string()));
+    world.Provide(MakeNetworkHttpClient());
+    world.Provide(MakeThisDevice());
+}
+
+} // namespace velmo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/input.h"
+
+#include <QQuickWindow>
+
+namespace velmo {
+
+/// Copies a window's keys, mouse and first finger into a world's input, on their way to the controls.
+class InputReader : public QObject {
+public:
+    InputReader(QQuickWindow& window, Input& input);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// Tells whether the controls must not see the key.
+    bool ReadKey(const QKeyEvent& event);
+    void ReadPointer(const QPointerEvent& event);
+
+    QQuickWindow& window_;
+    Input& input_;
+    std::optional<int> firstPoint_;
+};
+
+} // namespace velmo

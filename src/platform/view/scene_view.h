@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/scene/world.h"
+#include "platform/view/object_view.h"
+#include "platform/view/picture_provider.h"
+
+#include <deque>
+#include <unordered_map>
+
+#include <QRectF>
+
+class QQmlEngine;
+
+namespace velmo {
+
+/// A world as QML sees it: the singleton `Scene` of the module `Velmo`.
+class SceneView : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(velmo::ObjectView* root READ Root NOTIFY rootChanged)
+    Q_PROPERTY(QVariantList debugElements READ DebugElements NOTIFY debugElementsChanged)
+
+public:
+    /// Must outlive everything that `engine` creates.
+    SceneView(World& world, QQmlEngine& engine);
+
+    World& GetWorld() const { return world_; }
+    PictureProvider& Pictures() const { return *pictures_; }
+
+    /// The one view of an object, or the empty node.
+    ObjectView* ViewOf(const Handle<SceneObject>& object);
+
+    /// Brings every view up to date; call it after each frame.
+    void Refresh();
+
+    Q_INVOKABLE void pressDebugButton(const QRectF& rect);
+    Q_INVOKABLE void editDebugField(const QRectF& rect, const QString& text);
+
+Q_SIGNALS:
+    void rootChanged();
+    void debugElementsChanged();
+    /// The world has run a frame.
+    void stepped();
+
+private:
+    struct RetiredView {
+        std::unique_ptr<ObjectView> view;
+        std::uint64_t frame = 0;
+    };
+
+    ObjectView* Root() { return ViewOf(root_); }
+    QVariantList DebugElements() const;
+    void RetireViewsOfDestroyedObjects();
+
+    World& world_;
+    PictureProvider* pictures_;
+    Handle<SceneObject> root_;
+    ObjectView* empty_;
+    std::vector<ObjectView*> views_;
+    std::unordered_map<const SceneObject*, ObjectView*> viewByObject_;
+    std::deque<RetiredView> retired_;
+    std::vector<DebugGui::Element> debugElements_;
+};
+
+} // namespace velmo

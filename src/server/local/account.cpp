@@ -1,0 +1,28 @@
+#include "server/local/account.h"
+
+#include "platform/scene/format.h"
+#include "platform/system/settings_file.h"
+
+namespace velmo {
+
+std::vector<Account> ReadAccounts(const Path& path)
+{
+    constexpr int minutesPerYear = 365 * 24 * 60;
+    SettingsFile file = SettingsFile::Load(path);
+    std::vector<Account> accounts;
+    for (int i = 0; i < file.Count("account"); ++i) {
+        const auto key = [i](const char* name) { return Format("account[{}].{}", i, name); };
+        Account& account = accounts.emplace_back();
+        account.email = file.RequiredText(key("email"));
+        account.password = file.RequiredText(key("password"));
+        account.userId = file.RequiredText(key("userId"));
+        account.staff = file.Flag(key("staff"));
+        account.room = file.Text(key("room"));
+        account.startsIn =
+            std::chrono::minutes(file.Integer(key("startsInMinutes"), 0, -minutesPerYear, minutesPerYear));
+    }
+    file.RejectUnreadKeys();
+    return accounts;
+}
+
+} // namespace velmo

@@ -1,0 +1,56 @@
+#include "server/local_command.h"
+
+#include "platform/scene/format.h"
+#include "platform/system/system_clock.h"
+#include "server/local/backend_server.h"
+#include "server/termination.h"
+
+#include <fstream>
+
+namespace velmo {
+
+namespace {
+
+struct LocalOptions {
+    Path dir;
+    Path accounts = ResourceFolder() / "accounts.toml";
+};
+
+void Serve(const LocalOptions& options)
+{
+    std::vector<Account> accounts = ReadAccounts(options.accounts);
+    if (std::filesystem::create_directories(options.dir))
+        std::filesystem::permissions(options.dir, std::filesystem::perms::owner_all);
+
+    const Path noticesPath = options.dir / "notices.jsonl";
+    std::ofstream notices(noticesPath, std::ios::app);
+    if (!notices)
+        throw FileError(noticesPath, "cannot be written");
+
+    const SystemClock clock;
+    Backend backend(std::move(accounts), clock, [&notices](const JsonRecord& notice) {
+        return static_cast<bool>(notices << notice.ToJson() << std::endl);
+    });
+    const BackendServer web(backend);
+
+    const std::string config = Format("# Written by `velmo-server local`. It holds for as long as that server runs.\n\n"
+                                      "[web]\napiHost = \"{0}\"\nprobePage = \"{0}/\"\n",
+                                      web.Address());
+    WriteFileAtomically(options.dir / "velmo.toml", AsBytes(config));
+    ServeUntilTerminated();
+}
+
+} // namespace
+
+void AddLocalCommand(CLI::App& program)
+{
+    const auto options = std::make_shared<LocalOptions>();
+    CLI::App& command = *program.add_subcommand("local", "Run a stand-in for every server, on this machine only");
+    command.add_option("--dir", options->dir, "Gets velmo.toml for the application, and notices.jsonl")
+        ->type_name("DIR")
+        ->required();
+    command.add_option("--accounts", options->accounts, "The accounts (default: the demo accounts)")->type_name("FILE");
+    command.callback([options] { Serve(*options); });
+}
+
+} // namespace velmo

@@ -1,0 +1,126 @@
+#include "ui/login/velmo_login_ui_manager.h"
+
+#include "core/game/velmo_game_manager.h"
+#include "platform/system/app_info.h"
+#include "platform/system/credential_store.h"
+#include "platform/system/preference_store.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr const char* EmailPrefsKey = "Email";
+/// Earlier versions kept the password here. It is still read, and emptied at the next login.
+constexpr const char* passwordPrefsKey = "Password";
+constexpr const char* loginInfoMemorizeTogglePrefsKey = "LoginInfoMemorize";
+
+constexpr std::array RoleEnumToStringDic{
+    "[デバッグ] あなたの役割はログインで判定",
+    "[デバッグ] あなたは常に支援スタッフ",
+    "[デバッグ] あなたは常に利用者",
+};
+
+void RememberLogin(const std::string& email, const std::string& password)
+{
+    Preferences().SetString(EmailPrefsKey, email);
+    Preferences().SetString(passwordPrefsKey, "");
+    Credentials().Write(password);
+}
+
+void ForgetLogin()
+{
+    Preferences().SetString(EmailPrefsKey, "");
+    Preferences().SetString(passwordPrefsKey, "");
+    Credentials().Remove();
+}
+
+bool ProvesTheCredentials(LoginResultEnum result)
+{
+    return result == LoginResultEnum::Success || result == LoginResultEnum::Failed_NoReservation
+        || result == LoginResultEnum::Failed_TooEarlyToEnterRoom;
+}
+
+} // namespace
+
+void VelmoLoginUIManager::Start()
+{
+    loginButton->onClick.Subscribe(this, &VelmoLoginUIManager::TryLogin);
+    passwordInputField->onEndEdit.Subscribe(this, &VelmoLoginUIManager::OnPasswordEditEnded);
+
+    const auto bindMark = [this](InputField& field, Handle<Image> mark) {
+        mark->Object().SetActive(false);
+        field.onSelect.Subscribe(this, [mark] { mark->Object().SetActive(false); });
+    };
+    bindMark(*emailInputField, emailRequireInputImage);
+    bindMark(*passwordInputField, passwordRequireInputImage);
+
+    loginInfoMemorizeToggle->SetOn(Preferences().GetInt(loginInfoMemorizeTogglePrefsKey) == 1);
+    loginInfoMemorizeToggle->onValueChanged.Subscribe(this,
+                                                      &VelmoLoginUIManager::OnValueChangedLoginInfoMemorizeToggle);
+    if (loginInfoMemorizeToggle->IsOn())
+        StartRoutine(FillRememberedLogin());
+
+    versionLabel->text = "v" + App().version;
+}
+
+Routine VelmoLoginUIManager::FillRememberedLogin()
+{
+    emailInputField->text = Preferences().GetString(EmailPrefsKey);
+    auto read = Credentials().Read();
+    const std::string password = co_await read;
+    // The keychain may have kept the user waiting, who then typed the password by hand.
+    if (passwordInputField->text.empty())
+        passwordInputField->text = password.empty() ? Preferences().GetString(passwordPrefsKey) : password;
+}
+
+void VelmoLoginUIManager::OnValueChangedLoginInfoMemorizeToggle(bool value)
+{
+    Preferences().SetInt(loginInfoMemorizeTogglePrefsKey, value ? 1 : 0);
+}
+
+void VelmoLoginUIManager::OnPasswordEditEnded()
+{
+    if (GetWorld().input.IsHeld(Key::Enter))
+        TryLogin();
+}
+
+void VelmoLoginUIManager::TryLogin()
+{
+    const std::string& email = emailInputField->text;
+    const std::string& password = passwordInputField->text;
+    emailRequireInputImage->Object().SetActive(email.empty());
+    passwordRequireInputImage->Object().SetActive(password.empty());
+    if (email.empty() || password.empty()) {
+        log::Info("未入力の必須項目があるのでログイン試行をキャンセル");
+        return;
+    }
+
+    if (!loginInfoMemorizeToggle->IsOn())
+        ForgetLogin();
+    LoginButtonLabel().text = LoginButtonStringTrying;
+    VelmoGameManager::Instance()->TryLogin(email, password, {this, &VelmoLoginUIManager::OnResult});
+}
+
+void VelmoLoginUIManager::OnResult(LoginResultEnum result, const std::string& message)
+{
+    if (ProvesTheCredentials(result) && loginInfoMemorizeToggle->IsOn())
+        RememberLogin(emailInputField->text, passwordInputField->text);
+    OnLoginResulted.Raise(result, message);
+    LoginButtonLabel().text = LoginButtonStringDefault;
+}
+
+void VelmoLoginUIManager::OnDebugGui(DebugGui& gui)
+{
+    VelmoConfig& config = VelmoGameManager::Instance()->Config();
+    if (!config.IsDisplayDetailedDebugItems())
+        return;
+    const bool pressed = gui.Button({10, 10, 300, 30}, buttonText);
+    const bool firstPass = std::exchange(init, false);
+    if (pressed && !firstPass) {
+        const int next = (static_cast<int>(config.SimulateRole()) + 1) % static_cast<int>(RoleEnum::Count);
+        config.SetSimulateRole(static_cast<RoleEnum>(next));
+    }
+    buttonText = RoleEnumToStringDic.at(static_cast<std::size_t>(config.SimulateRole()));
+}
+
+} // namespace velmo

@@ -1,0 +1,114 @@
+#include "simulation/simulated_app.h"
+
+#include "app/scenes/scenes.h"
+#include "platform/controls/button.h"
+#include "platform/controls/input_field.h"
+#include "platform/controls/toggle.h"
+#include "platform/system/device.h"
+#include "simulation/simulation.h"
+#include "support/find_object.h"
+
+namespace velmo::test {
+
+namespace {
+
+struct PlainDevice final : DeviceInspector {
+    Pending<DeviceDescription> Describe() override { return Pending<DeviceDescription>::Resolved({}); }
+};
+
+void RequireUsable(const Control& control)
+{
+    if (!control.IsUsable())
+        throw std::runtime_error(Format("{} cannot be used", control.Object().name));
+}
+
+} // namespace
+
+SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
+    : storage(setup.storage)
+    , world(simulation.random.Next())
+    , simulation_(simulation)
+{
+    world.log.write = [this](log::Level level, std::string_view line) {
+        log.emplace_back(line);
+        if (level == log::Level::Error)
+            errors.emplace_back(line);
+    };
+    const World::Scope scope(world);
+    ProvideServices(setup.platform);
+    SettingsFile file =
+        SettingsFile::Parse(simulation.Configuration() + setup.toml, storage->dataFolder / "velmo.toml");
+    StartScene(world, ReadAppSettings(file), setup.scene);
+}
+
+void SimulatedApp::ProvideServices(RuntimePlatform platform)
+{
+    world.Provide(std::make_shared<AppInfo>(AppInfo{"Velmo", "1.2.3", platform, storage->dataFolder / ""}));
+    world.Provide<WallClock>(simulation_.clock);
+    world.Provide(std::shared_ptr<PreferenceStore>(storage, &storage->preferences));
+    world.Provide(std::shared_ptr<CredentialStore>(storage, &storage->credentials));
+    world.Provide<HttpClient>(simulation_.web);
+    world.Provide<DeviceInspector>(std::make_shared<PlainDevice>());
+}
+
+World& SimulatedApp::Enter()
+{
+    simulation_.Enter(world);
+    return world;
+}
+
+SceneObject& SimulatedApp::Object(std::string_view name)
+{
+    const Handle<SceneObject> object = FindObject(Enter().Root(), name);
+    if (!object)
+        throw std::runtime_error(Format("there is no object named {}", name));
+    return *object;
+}
+
+void SimulatedApp::Click(std::string_view name)
+{
+    RequireUsable(Get<Control>(name));
+    if (const Handle<Toggle> toggle = Object(name).GetComponent<Toggle>())
+        toggle->Click();
+    else
+        Get<Button>(name).Click();
+}
+
+void SimulatedApp::Type(std::string_view field, std::string text)
+{
+    auto& input = Get<InputField>(field);
+    RequireUsable(input);
+    input.Select();
+    input.Edit(std::move(text));
+}
+
+bool SimulatedApp::Shows(std::string_view name)
+{
+    const Handle<SceneObject> object = FindObject(world.Root(), name);
+    return object && object->IsShown();
+}
+
+std::string SimulatedApp::Text(std::string_view name)
+{
+    const SceneObject& object = Object(name);
+    const Handle<InputField> field = object.GetComponent<InputField>();
+    return field ? field->text : object.GetComponentInChildren<Label>()->text;
+}
+
+std::string SimulatedApp::Dialog()
+{
+    const Handle<SceneObject> text = world.Root().Find("DialogText");
+    return text && text->IsShown() ? text->GetComponent<Label>()->text : "";
+}
+
+void SimulatedApp::LogIn(const std::string& email, const std::string& password)
+{
+    if (Shows("Dialog"))
+        Click("OkButton");
+    Type("EmailField", email);
+    Type("PasswordField", password);
+    Click("LoginButton");
+    simulation_.Step(8);
+}
+
+} // namespace velmo::test

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/game/velmo_game_manager.h"
+#include "platform/system/app_info.h"
+#include "platform/system/preference_store.h"
+#include "simulation/memory_credentials.h"
+#include "support/temporary_folder.h"
+
+namespace velmo::test {
+
+class Simulation;
+
+/// What a user's machine keeps from one run of the application to the next.
+struct UserStorage {
+    TemporaryFolder dataFolder;
+    PreferenceStore preferences;
+    MemoryCredentials credentials;
+};
+
+struct AppSetup {
+    /// As for `--scene`.
+    std::string scene;
+    /// Added to the configuration file.
+    std::string toml;
+    RuntimePlatform platform = RuntimePlatform::Linux;
+    /// Pass an earlier application's to start it again.
+    std::shared_ptr<UserStorage> storage = std::make_shared<UserStorage>();
+};
+
+/// One whole application: the real scenes and logic, with only the edges swapped.
+class SimulatedApp {
+public:
+    SimulatedApp(Simulation& simulation, AppSetup setup);
+
+    const std::shared_ptr<UserStorage> storage;
+    /// Warnings and errors, and ordinary lines too once `world.log.verbose` is set.
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    World world;
+
+    /// Makes this the current world until another is entered, so that the test can call into it.
+    World& Enter();
+
+    /// These enter the world, and throw when there is no such thing. Of several objects of one name, a shown one is
+    /// taken; a name may be a path, as in "AvatarPanel/DecideButton".
+    template <class T>
+    T& Get()
+    {
+        return *Enter().FindComponent<T>();
+    }
+    template <class T>
+    T& Get(std::string_view name)
+    {
+        return *Object(name).GetComponent<T>();
+    }
+    SceneObject& Object(std::string_view name);
+    VelmoGameManager& Game() { return Get<VelmoGameManager>(); }
+
+    /// What a user does and sees. Acting on a control that cannot be used throws.
+    void Click(std::string_view name);
+    void Type(std::string_view field, std::string text);
+    bool Shows(std::string_view name);
+    /// The text of a label, field or button.
+    std::string Text(std::string_view name);
+    /// Empty while no dialog is shown.
+    std::string Dialog();
+
+    /// Fills in the login panel, presses its button and runs the simulation until the answer shows.
+    void LogIn(const std::string& email, const std::string& password = "demo");
+
+private:
+    void ProvideServices(RuntimePlatform platform);
+
+    Simulation& simulation_;
+};
+
+} // namespace velmo::test

@@ -1,0 +1,29 @@
+#include "visitor/visitor.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    using namespace velmo;
+    CLI::App program("Velmo in its real window, used by a script that clicks and types as a person would. "
+                     "The exit status is 0 only when it got as far as it was asked to.",
+                     "velmo-visitor");
+    Options options;
+    AddOptions(program, options);
+    test::VisitPlan plan;
+    program.add_option("--email", plan.email, "The account to log in with")->required();
+    program.add_option("--password", plan.password, "Its password")->capture_default_str();
+    program.add_option("--screenshots", plan.screenshots, "Saves a picture of each step here")->type_name("DIR");
+    program.add_option("--size", plan.size, "Resizes the window first")->type_name("WIDTHxHEIGHT")->delimiter('x');
+
+    try {
+        program.parse(argc, argv);
+        Application application(argc, argv, options);
+        test::Visitor(application, plan).Play();
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error) == 0 ? 0 : 2;
+    } catch (const std::exception& error) {
+        return ReportFatalError(error);
+    }
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "visitor/visitor.h"
+
+#include "platform/controls/label.h"
+#include "platform/system/text.h"
+
+#include <iostream>
+
+namespace velmo::test {
+
+namespace {
+
+void Say(const std::string& line)
+{
+    std::cout << line << std::endl;
+}
+
+} // namespace
+
+Visitor::Visitor(Application& application, VisitPlan plan)
+    : world_(application.GetWorld())
+    , window_(world_, application.Window())
+    , plan_(std::move(plan))
+{
+    window_.watch = [this] { Watch(); };
+}
+
+void Visitor::Play()
+{
+    window_.WaitFor("LoginPanel");
+    window_.WaitFrames(4);
+    if (plan_.size)
+        world_.screen.requestedSize = {plan_.size->first, plan_.size->second};
+    LogIn();
+}
+
+void Visitor::LogIn()
+{
+    if (window_.Shows("Dialog")) {
+        Photograph("hint");
+        window_.Click("OkButton");
+    }
+    window_.Type("EmailField", plan_.email);
+    window_.Type("PasswordField", plan_.password);
+    Photograph("login");
+    window_.Click("LoginButton");
+    window_.WaitUntil("the login's result", [this] { return !window_.Shows("LoginPanel") || !dialog_.empty(); });
+    if (window_.Shows("LoginPanel")) {
+        Photograph("refused");
+        throw std::runtime_error("the login failed");
+    }
+    Say("logged in");
+}
+
+void Visitor::Watch()
+{
+    const std::string dialog = window_.Shows("Dialog") ? window_.Find("DialogText")->GetComponent<Label>()->text : "";
+    if (std::exchange(dialog_, dialog) != dialog && !dialog.empty())
+        Say("dialog: " + ReplaceAll(dialog, "\n", ""));
+}
+
+void Visitor::Photograph(const std::string& step)
+{
+    if (plan_.screenshots.empty())
+        return;
+    // Lets pictures load and buttons finish their bounce.
+    window_.Wait(0.4);
+    std::filesystem::create_directories(plan_.screenshots);
+    const Path file = plan_.screenshots / Format("{:02}-{}.png", ++photographs_, step);
+    if (!window_.Screenshot().save(QString::fromStdString(file)))
+        throw FileError(file, "cannot be written");
+}
+
+} // namespace velmo::test
