@@ -114,7 +114,7 @@ Character Makoto()
         .hairstyle = Hairstyle::SideParted,
         .hair = Rgb(0x5E514B),
         .glasses = Glasses::Square,
-        .clothes = {Outfit::Waistcoat, Rgb(0x9A7552), Rgb(0xD8E6F2), Rgb(0x2F6F62), Rgb(0x5A5652)},
+        .clothes = {Outfit::Waistcoat, Rgb(0x9A7552), Rgb(0xCFE1F2), Rgb(0x2F6F62), Rgb(0x5A5652)},
         .backdrop = Rgb(0xE6DFF0),
     };
 }

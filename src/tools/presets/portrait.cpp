@@ -10,7 +10,7 @@ namespace {
 
 constexpr int Edge = 384;
 constexpr int Oversampling = 2;
-constexpr Box View{{-0.245F, 1.095F}, {0.245F, 1.585F}};
+constexpr Box View{{-0.24F, 1.11F}, {0.24F, 1.59F}};
 constexpr float Smile = 0.4F;
 constexpr float BodyTurn = -12;
 constexpr float ArmDrop = 74;

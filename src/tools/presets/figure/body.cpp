@@ -12,12 +12,12 @@ namespace {
 
 Mesh Ear(Color skin, Atlas& atlas)
 {
-    const Tile tile = atlas.Add(48, 48, {{-1, -1}, {1, 1}}, skin);
+    const Tile tile = atlas.Add(48, 48, {{-1, -1}, {1, 1}}, Mix(skin, SkinShadow(skin), 0.3F));
     tile.Glow({0.1F, 0}, {0.75F, 0.8F}, SkinShadow(skin));
     tile.Line({{-0.1F, 0.5F}, {0.35F, 0.5F}, {0.52F, 0}, {0.2F, -0.45F}}, 0.1F, Faded(Shaded(skin, 0.5F), 0.6F));
 
     const Vector3 centre{0.104F, -0.036F, 0.008F};
-    const Vector3 outward = Normalized({0.75F, 0, -0.66F});
+    const Vector3 outward = Normalized({0.8F, 0, -0.6F});
     const Vector3 facing = Cross(outward, UpAxis);
     Mesh ear = Ellipsoid({}, {1, 1, 1}, {}, 10);
     for (Vertex& vertex : ear.vertices) {

@@ -33,7 +33,7 @@ void PaintHairShadow(const Tile& tile, const Mesh& hair, Color shadow)
 void PaintFreckles(const Tile& tile, float side, Color color)
 {
     for (const Vector2 spot :
-         Points{{0.034F, -0.053F}, {0.044F, -0.058F}, {0.052F, -0.052F}, {0.06F, -0.059F}, {0.068F, -0.053F}})
+         Points{{0.034F, -0.058F}, {0.043F, -0.064F}, {0.05F, -0.058F}, {0.058F, -0.065F}, {0.065F, -0.059F}})
         tile.Oval({side * spot.x, spot.y}, {0.0012F, 0.0012F}, color);
 }
 
@@ -74,6 +74,7 @@ Tile PaintComplexion(const Character& character, const Mesh& hair, Atlas& atlas)
     const Tile tile = atlas.Add(352, 384, {{-0.115F, -0.13F}, {0.115F, 0.12F}}, look.skin);
     for (const float side : {-1.0F, 1.0F}) {
         tile.Glow({side * 0.058F, -0.058F}, {0.032F, 0.02F}, Faded(rouge, 0.75F * look.blush));
+        tile.Glow({side * 0.009F, NoseHeight + 0.001F}, {0.0055F, 0.012F}, Faded(shadow, 0.4F));
         if (look.freckles)
             PaintFreckles(tile, side, Faded(line, 0.8F));
         if (look.wrinkles)
@@ -83,7 +84,7 @@ Tile PaintComplexion(const Character& character, const Mesh& hair, Atlas& atlas)
         PaintMoustache(tile, Faded(character.hair, 0.9F));
 
     const float nostril = look.nose * 0.42F;
-    tile.Glow({0, NoseHeight}, {0.012F, 0.011F}, Faded(shadow, 0.45F));
+    tile.Glow({0, NoseHeight}, {0.012F, 0.009F}, Faded(shadow, 0.35F));
     tile.Line(Symmetric({{nostril, NoseHeight - 0.0032F}, {0, NoseHeight - 0.0048F}}), 0.0015F, Faded(line, 0.65F));
     tile.Glow({-0.001F, NoseHeight + 0.004F}, {0.003F, 0.004F}, Faded(White, 0.45F));
     tile.Glow({0, MouthHeight - 0.005F}, {0.013F, 0.005F}, Faded(rouge, look.blush));

@@ -116,12 +116,12 @@ Mesh Eye::Socket(const EyePose& pose) const
 
     // The fine lines thin to nothing as the eye closes. Beyond that they face inward and are not drawn.
     const float open = 1 - pose.blink - pose.beam;
-    const auto width = [open](float t) { return 0.0011F * open * Power(std::sin(Pi * t), 0.6F); };
+    const auto width = [open](float t) { return 0.0014F * open * Power(std::sin(Pi * t), 0.6F); };
     const Vector2 aboveLashes{0, look_.lashThickness + 0.002F};
     mesh.Append(head_.Stroke([&](float t) { return UpperLid(pose, Lerp(0.24F, 0.68F, t)) + aboveLashes; }, width,
                              LashLift / 2, crease_, 6));
     mesh.Append(
-        head_.Stroke([&](float t) { return LowerLid(pose, Lerp(0.2F, 0.95F, t)); }, width, LashLift / 2, crease_, 9));
+        head_.Stroke([&](float t) { return LowerLid(pose, Lerp(0.25F, 0.8F, t)); }, width, LashLift / 2, crease_, 9));
     return mesh;
 }
 

@@ -99,7 +99,7 @@ Mesh Face::Skin(const FacePose& pose) const
     skin.Append(Mirrored(HalfOfSkin(pose.rightEye)));
     for (Vertex& vertex : skin.vertices) {
         // Lit as one smooth egg that leans toward the light, a face gets no hard shadows that would age it.
-        vertex.normal = Normalized(Scale(vertex.position, {0.8F, 0.45F, 1}) + Vector3{0, 0.01F, 0.03F});
+        vertex.normal = Normalized(Scale(vertex.position, {0.8F, 0.6F, 1}) + Vector3{0, 0.01F, 0.03F});
         vertex.uv = complexion_.Uv({vertex.position.x, vertex.position.y});
     }
     DropJaw(skin, pose.mouth);

@@ -28,7 +28,7 @@ Part Expressive(Material material, const std::function<Mesh(const FacePose&)>& m
 /// Long hair rests on the shoulders and stays there when the head turns.
 Binding BindHair(Vector3 position)
 {
-    return BindAlong(position.y, Bone::Chest, {{Bone::Head, 1.13F, 1.31F}});
+    return BindAlong(position.y, Bone::Chest, {{Bone::Head, 1.16F, 1.29F}});
 }
 
 } // namespace

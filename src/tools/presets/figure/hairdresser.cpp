@@ -133,7 +133,11 @@ void Hairdresser::Add(const Lock& lock)
         const float tip = Power(1 - Square(Clamp01(1 - (1 - t) / lock.taper)), Lerp(0.6F, 1.1F, 2 * lock.taper));
         const float halfWidth = lock.width / 2 * Lerp(rootWidth, 1.0F, SmoothStep(0, 0.35F, t)) * tip;
         const float across = 2 * u - 1;
-        const float ridge = across == 0 ? halfWidth * 0.14F : -Square(halfWidth) / (2 * DomeRadius);
+        // The edges bend down toward the hair below, or the backdrop would show under a lock that is seen from the
+        // side.
+        const float bend = Square(halfWidth) / (2 * DomeRadius)
+            + (0.002F + 0.7F * std::max(lock.lift, 0.0F)) * tip * SmoothStep(0, 0.25F, t);
+        const float ridge = across == 0 ? halfWidth * 0.1F : -bend;
         const Vector3 position = middle + side * (across * halfWidth) + outward * ridge;
         return Vertex{position, strands_.Uv({across, position.y}),
                       Normalized(Outward(position) + side * (across * 0.15F))};

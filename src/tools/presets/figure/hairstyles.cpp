@@ -14,12 +14,12 @@ constexpr float Crown = Hairdresser::Crown;
 constexpr float Layer = 0.003F;
 
 /// The hem of an underlayer that leaves the ears free.
-const std::vector CloseCrop{0.078F, 0.074F, 0.05F, 0.005F, -0.01F, -0.06F, -0.072F, -0.075F};
+const std::vector CloseCrop{0.078F, 0.074F, 0.05F, 0.002F, -0.04F, -0.07F, -0.074F, -0.075F};
 
 /// Hair that is cut close at the nape.
 HairForm ShortForm(float volume)
 {
-    return {volume, {1, 0.97F, 0.87F, 0.68F}, -0.085F};
+    return {volume, {1, 0.96F, 0.85F, 0.67F}, -0.085F};
 }
 
 /// A lock that falls from the crown and turns aside by `sweep` degrees toward its tip.
@@ -51,8 +51,8 @@ Mesh Bob(const Character& character, Atlas& atlas)
 
     Mesh mesh = hair.Hair();
     for (const float height : {0.046F, 0.034F}) {
-        const std::vector clip{hair.At(40, height + 0.008F, 0.008F), hair.At(49, height + 0.005F, 0.01F),
-                               hair.At(58, height, 0.008F)};
+        const std::vector clip{hair.At(40, height + 0.008F, 0.005F), hair.At(49, height + 0.005F, 0.008F),
+                               hair.At(58, height, 0.006F)};
         mesh.Append(Tube(clip, {0, 0.003F, 0.003F, 0.003F, 0.003F, 0.003F, 0}, atlas.Plain(Rgb(0xF6DC8A)), 5, 6));
     }
     return mesh;
@@ -63,7 +63,7 @@ Mesh Tousled(const Character& character, Atlas& atlas)
     Hairdresser hair(ShortForm(0.018F), character.hair, atlas);
     hair.AddUnderlayer(CloseCrop);
     for (int i = 0; i < 4; ++i)
-        hair.AddPair({Falling(120 + 17 * static_cast<float>(i), -0.086F, 8), 0.054F, Alternate(i), -0.002F, 0.2F});
+        hair.AddPair({Falling(112 + 20 * static_cast<float>(i), -0.086F, 5), 0.054F, Alternate(i), -0.002F, 0.2F});
     for (int i = 0; i < 5; ++i) {
         const float tip = i % 2 == 0 ? 0.025F : -0.005F;
         hair.AddPair({Falling(68 + 24 * static_cast<float>(i), tip, 12), 0.06F, Layer + Alternate(i), 0.005F, 0.36F});
@@ -94,7 +94,7 @@ Mesh Long(const Character& character, Atlas& atlas)
                       0,
                       0.2F});
     }
-    hair.AddPair({{{66, Crown}, {70, 0.04F}, {67, -0.11F}, {42, -0.275F}}, 0.056F, Layer, -0.022F, 0.3F});
+    hair.AddPair({{{66, Crown}, {70, 0.04F}, {67, -0.11F}, {42, -0.265F}}, 0.056F, Layer, -0.012F, 0.3F});
     hair.AddPair({Falling(28, 0.09F), 0.07F, -Layer / 2, 0, 0.1F});
     // The parting is above the left eye.
     hair.Add({{{16, 0.094F}, {4, 0.062F}, {-12, 0.038F}, {-30, 0.026F}}, 0.026F, 0, -0.003F});
@@ -111,7 +111,7 @@ Mesh SideParted(const Character& character, Atlas& atlas)
     Hairdresser hair(ShortForm(0.013F), character.hair, atlas);
     hair.AddUnderlayer(CloseCrop);
     for (int i = 0; i < 4; ++i)
-        hair.AddPair({Falling(116 + 18 * static_cast<float>(i), -0.08F, 4), 0.056F, Alternate(i), 0, 0.12F});
+        hair.AddPair({Falling(110 + 20 * static_cast<float>(i), -0.08F, 4), 0.056F, Alternate(i), 0, 0.12F});
     hair.AddPair({Falling(74, -0.045F, 3), 0.032F, 0, -0.006F, 0.1F});
     hair.AddPair({Falling(90, -0.014F, 10), 0.054F, Layer, -0.002F, 0.2F});
     hair.AddPair({Falling(30, 0.085F), 0.08F, -Layer / 2, 0, 0.1F});
@@ -138,7 +138,7 @@ Mesh KnitCap(Color wool, Atlas& atlas)
         const float u = static_cast<float>(rib) / ribs;
         tile.Line({{u, 0}, {u, 1}}, 0.005F, Faded(Shaded(wool, 0.5F), 0.35F));
     }
-    Mesh cap = Sheet(26, static_cast<int>(outline.size()) - 1, [&](float u, float v) {
+    Mesh cap = Sheet(36, static_cast<int>(outline.size()) - 1, [&](float u, float v) {
         const auto [radius, height] = Spline(outline, v);
         return Vertex{{-radius * std::sin(2 * Pi * u), height, -radius * std::cos(2 * Pi * u)}, tile.Uv({u, v})};
     });
@@ -157,12 +157,12 @@ Mesh WavesUnderCap(const Character& character, Atlas& atlas)
     hair.AddUnderlayer({0.065F, 0.065F, 0.04F, -0.02F, -0.06F, -0.075F, -0.08F, -0.08F});
     for (int i = 0; i < 7; ++i) {
         const float azimuth = 70 + 17 * static_cast<float>(i);
-        const float tip = i % 2 == 0 ? -0.082F : -0.09F;
+        const float tip = i % 2 == 0 ? -0.088F : -0.092F;
         hair.AddPair({{{azimuth, 0.06F}, {azimuth + 2, 0.01F}, {azimuth, -0.045F}, {azimuth + 4, tip}},
                       0.054F,
                       Alternate(i),
-                      0.024F,
-                      0.25F});
+                      0.016F,
+                      0.2F});
     }
     hair.AddPair({{{48, 0.09F}, {57, 0.03F}, {58, -0.02F}, {50, -0.058F}}, 0.036F, Layer, -0.012F, 0.55F});
     for (int i = 0; i < 5; ++i) {
@@ -184,7 +184,7 @@ Mesh Bun(const Character& character, Atlas& atlas)
     Hairdresser hair(ShortForm(0.019F), character.hair, atlas);
     hair.AddUnderlayer(CloseCrop);
     for (int i = 0; i < 4; ++i)
-        hair.AddPair({Falling(114 + 19 * static_cast<float>(i), -0.08F, 6), 0.058F, Alternate(i), -0.004F, 0.08F});
+        hair.AddPair({Falling(110 + 20 * static_cast<float>(i), -0.08F, 4), 0.058F, Alternate(i), -0.004F, 0.08F});
     hair.AddPair({Falling(92, -0.022F, 4), 0.056F, 0, -0.008F, 0.1F});
 
     hair.AddPair({{{0, Crown}, {5, 0.112F}, {20, 0.07F}, {50, 0.028F}, {82, -0.018F}}, 0.05F, 0, -0.006F, 0.35F});

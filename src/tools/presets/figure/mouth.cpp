@@ -8,9 +8,9 @@ namespace velmo::presets {
 namespace {
 
 constexpr int Columns = 14;
-constexpr float RestingHalfWidth = 0.017F;
+constexpr float RestingHalfWidth = 0.0175F;
 constexpr float RestingSmile = 0.0045F;
-constexpr float LipThickness = 0.0012F;
+constexpr float LipThickness = 0.0014F;
 constexpr float LipLift = 0.0011F;
 constexpr float LayerGap = 0.0004F;
 
@@ -40,7 +40,7 @@ Vector2 Opening(const MouthPose& pose, float u, float v)
 Mouth::Mouth(const FaceLook& look, Atlas& atlas)
     : head_(look)
     , hollow_(PaintHollow(atlas))
-    , lips_(atlas.Plain(look.lips))
+    , lips_(atlas.Plain(Shaded(look.lips, 0.3F)))
     , teeth_(atlas.Plain(Rgb(0xFFFCF7)))
 {
 }

@@ -1,80 +1,12 @@
 #include "tools/presets/figure/outfits.h"
 
-#include "tools/presets/figure/tailor.h"
-#include "tools/presets/modelling/curve.h"
-#include "tools/presets/modelling/tint.h"
+#include "tools/presets/figure/needlework.h"
 
 namespace velmo::presets {
 
 namespace {
 
-constexpr float SeamWidth = 0.0014F;
 constexpr Color Leather = Rgb(0x6B4A38);
-constexpr Color Shadow = Faded(Rgb(0x4A2F3A), 0.16F);
-
-Points Flipped(Points points)
-{
-    for (Vector2& point : points)
-        point.x = -point.x;
-    return points;
-}
-
-void Seam(const Tile& tile, const Points& line, Color cloth)
-{
-    tile.Line(line, SeamWidth, Shaded(cloth, 0.4F));
-}
-
-/// A piece of cloth that lies on top: it has a seam and casts a little shadow.
-void Patch(const Tile& tile, Points outline, Color color)
-{
-    Points shadow = outline;
-    for (Vector2& point : shadow)
-        point.y -= 0.004F;
-    tile.Shape(shadow, Shadow);
-    tile.Shape(outline, color);
-    outline.push_back(outline.front());
-    Seam(tile, outline, color);
-}
-
-void PatchPair(const Tile& tile, const Points& outline, Color color)
-{
-    Patch(tile, outline, color);
-    Patch(tile, Flipped(outline), color);
-}
-
-/// An outline with straight edges.
-Points Cornered(const Points& corners)
-{
-    Points outline;
-    for (const Vector2 corner : corners)
-        outline.insert(outline.end(), 2, corner);
-    return outline;
-}
-
-void Band(const Tile& tile, float from, float to, Color color)
-{
-    tile.Polygons({{{-1, from}, {1, from}, {1, to}, {-1, to}}}, color);
-}
-
-void Hoop(const Tile& sleeve, float from, float to, Color color)
-{
-    sleeve.Polygons({{{from, -2}, {to, -2}, {to, 2}, {from, 2}}}, color);
-}
-
-/// The knitted bands at the hem and the cuffs.
-void Ribbing(const Tailor::Top& top, const Tile& sleeve, Color cloth)
-{
-    for (const Tile& tile : {top.front, top.back})
-        Band(tile, 0, Tailor::HemHeight + 0.03F, Shaded(cloth, 0.15F));
-    Hoop(sleeve, Tailor::SleeveLength - 0.035F, 1, Shaded(cloth, 0.15F));
-}
-
-/// Darkens the sides, which sets the trunk off from the arms that hang beside it.
-void ShadeFlanks(const Tailor::Top& top)
-{
-    for (const float side : {-1.0F, 1.0F})
-        top.front.Glow({side * 0.125F, 1.02F}, {0.04F, 0.17F}, Faded(Shadow, 0.3F));
-}
 
 void Cardigan(Tailor& tailor, const ClothesLook& look)
 {
@@ -94,8 +26,9 @@ void Cardigan(Tailor& tailor, const ClothesLook& look)
               look.inner);
     for (const float height : {1.035F, 0.97F, 0.905F, 0.84F})
         top.front.Oval({0, height}, {0.005F, 0.005F}, look.inner);
-    Ribbing(top, tailor.AddSleeves(look.outer), look.outer);
-    ShadeFlanks(top);
+    const Tile sleeve = tailor.AddSleeves(look.outer);
+    Ribbing(top, sleeve, look.outer);
+    ShadeFlanks(top, sleeve);
     tailor.AddCollar(top, look.inner, {1.224F, 1.203F, 0.4F},
                      {{0.009F, -0.006F}, {0.005F, 0.004F}, {0, 0.006F}, {-0.003F, -0.002F}});
     for (const float side : {-1.0F, 1.0F}) {
@@ -113,12 +46,13 @@ void Cardigan(Tailor& tailor, const ClothesLook& look)
 void Hoodie(Tailor& tailor, const ClothesLook& look)
 {
     const Tailor::Top top = tailor.AddTop(look.outer);
-    top.front.Glow({0, 1.19F}, {0.11F, 0.04F}, Faded(Shadow, 0.25F));
+    top.front.Glow({0, 1.19F}, {0.11F, 0.04F}, Faded(ClothShadow, 0.25F));
 
     Patch(top.front, Cornered(Symmetric({{0.055F, 0.93F}, {0.085F, 0.86F}, {0.085F, 0.815F}})), look.outer);
     Patch(top.back, Symmetric({{0, 1.07F}, {0.06F, 1.11F}, {0.085F, 1.22F}}), look.outer);
-    Ribbing(top, tailor.AddSleeves(look.outer), look.outer);
-    ShadeFlanks(top);
+    const Tile sleeve = tailor.AddSleeves(look.outer);
+    Ribbing(top, sleeve, look.outer);
+    ShadeFlanks(top, sleeve);
     tailor.AddCollar(top, Mix(look.outer, White, 0.1F), {1.222F, 1.178F, 0.3F, true},
                      {{0.026F, -0.022F},
                       {0.041F, -0.008F},
@@ -148,8 +82,7 @@ void Turtleneck(Tailor& tailor, const ClothesLook& look)
               Mix(look.outer, White, 0.12F));
     top.front.Line(Symmetric({{0.034F, 1.215F}, {0.02F, 1.16F}, {0, 1.135F}}), SeamWidth, look.accent);
     tailor.AddBead(look.accent, {0, 1.13F}, {0.005F, 0.007F});
-    tailor.AddSleeves(look.outer);
-    ShadeFlanks(top);
+    ShadeFlanks(top, tailor.AddSleeves(look.outer));
     tailor.AddCollar(top, look.inner, {1.22F, 1.212F},
                      {{0, -0.003F}, {0.003F, 0.003F}, {0, 0.014F}, {-0.002F, 0.026F}, {-0.012F, 0.026F}});
     tailor.AddTrousers(look.lower);
@@ -175,8 +108,9 @@ void Waistcoat(Tailor& tailor, const ClothesLook& look)
     Seam(top.front, {{0, 1.07F}, {0, 0.7F}}, look.outer);
     for (const float height : {1.04F, 0.98F, 0.92F, 0.86F})
         top.front.Oval({0.007F, height}, {0.004F, 0.005F}, Shaded(look.outer, 0.8F));
-    Hoop(tailor.AddSleeves(look.inner), Tailor::SleeveLength - 0.035F, 1, White);
-    ShadeFlanks(top);
+    const Tile sleeve = tailor.AddSleeves(look.inner);
+    Hoop(sleeve, Tailor::SleeveLength - 0.035F, 1, White);
+    ShadeFlanks(top, sleeve);
     tailor.AddCollar(top, look.inner, {1.224F, 1.2F, 0.15F, true},
                      {{0.012F, -0.01F}, {0.007F, 0.004F}, {0.001F, 0.016F}, {-0.003F, 0}});
     tailor.AddBead(look.accent, {0, 1.193F}, {0.01F, 0.011F});
@@ -201,7 +135,7 @@ void Dungarees(Tailor& tailor, const ClothesLook& look)
     }
     Patch(top.front, Cornered(Symmetric({{0.034F, 1.055F}, {0.034F, 1.005F}, {0.012F, 0.99F}})),
           Mix(look.outer, White, 0.12F));
-    ShadeFlanks(top);
+    ShadeFlanks(top, sleeve);
     for (const float side : {-1.0F, 1.0F})
         tailor.AddBead(look.accent, {side * 0.055F, 1.092F}, {0.0065F, 0.0065F});
     tailor.AddCollar(top, look.accent, {1.222F, 1.2F},
@@ -210,23 +144,13 @@ void Dungarees(Tailor& tailor, const ClothesLook& look)
     tailor.AddShoes(Rgb(0xD9705F));
 }
 
-void Blossom(const Tile& tile, Vector2 centre, Color color)
-{
-    constexpr int petals = 5;
-    constexpr float radius = 0.0042F;
-    for (int petal = 0; petal < petals; ++petal) {
-        const float angle = 2 * Pi * static_cast<float>(petal) / petals;
-        tile.Oval(centre + Vector2{std::sin(angle), std::cos(angle)} * (1.5F * radius), {radius, radius}, color);
-    }
-}
-
 void Kimono(Tailor& tailor, const ClothesLook& look)
 {
     const Tailor::Top top = tailor.AddTop(look.outer);
     for (const Vector2 place :
          Points{{0.085F, 1.15F}, {0.06F, 1.07F}, {0.09F, 1.04F}, {-0.088F, 1.13F}, {-0.07F, 1.095F}, {0.03F, 0.82F}})
         Blossom(top.front, place, Mix(look.outer, White, 0.6F));
-    // The left side lies over the right, as it must on the living.
+    // The left side must lie over the right; the other way round is for funerals.
     const Color lapel = Shaded(look.outer, 0.2F);
     top.front.Shape(Cornered(Symmetric({{0.001F, 1.14F}, {0.055F, 1.24F}})), look.inner);
     Seam(top.front, {{0, 1.178F}, {-0.01F, 1.163F}}, look.inner);
@@ -237,8 +161,7 @@ void Kimono(Tailor& tailor, const ClothesLook& look)
         Band(tile, 0.88F, 1.0F, look.accent);
         Band(tile, 0.935F, 0.944F, Rgb(0xB9605A));
     }
-    tailor.AddSleeves(look.outer, 1.45F);
-    ShadeFlanks(top);
+    ShadeFlanks(top, tailor.AddSleeves(look.outer, 1.45F));
     tailor.AddCollar(top, look.inner, {1.222F, 1.178F, 0.3F, true},
                      {{0.008F, -0.007F}, {0.006F, 0.004F}, {0.001F, 0.012F}, {-0.003F, 0}});
     tailor.AddSkirt(look.lower, 0.07F, 0.125F);

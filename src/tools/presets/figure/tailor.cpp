@@ -14,17 +14,17 @@ constexpr float ShoulderRadius = 0.04F;
 
 /// The trunk's cross-sections from the hem to the neck: half the width, the height, half the depth.
 const std::vector<Vector3> TrunkSections{
-    {0.134F, Tailor::HemHeight, 0.094F},
-    {0.128F, 0.83F, 0.09F},
+    {0.132F, Tailor::HemHeight, 0.086F},
+    {0.126F, 0.83F, 0.087F},
     {0.113F, 0.9F, 0.081F},
     {0.108F, 0.96F, 0.08F},
     {0.11F, 1.02F, 0.086F},
     {0.115F, 1.07F, 0.088F},
     {0.122F, 1.11F, 0.083F},
     {0.132F, 1.145F, 0.073F},
-    {0.136F, 1.17F, 0.063F},
-    {0.124F, 1.184F, 0.056F},
-    {0.1F, 1.195F, 0.05F},
+    {0.138F, 1.168F, 0.063F},
+    {0.124F, 1.182F, 0.056F},
+    {0.1F, 1.194F, 0.05F},
     {0.07F, 1.206F, 0.043F},
     {0.044F, 1.218F, 0.035F},
     {0.026F, 1.232F, 0.026F},
@@ -85,12 +85,12 @@ Tile Tailor::AddSleeves(Color color, float flare)
 {
     // The sleeve's head is a ball about the shoulder joint, which looks the same however far the arm is lowered.
     const float r = ShoulderRadius * std::sqrt(breadth_);
-    const Points outline{{-r, 0},
-                         {-0.92F * r, 0.38F * r},
-                         {-0.7F * r, 0.7F * r},
-                         {-0.38F * r, 0.92F * r},
-                         {0.005F, r},
-                         {0.09F, r},
+    const Points outline{{-0.85F * r, 0},
+                         {-0.78F * r, 0.36F * r},
+                         {-0.58F * r, 0.66F * r},
+                         {-0.28F * r, 0.86F * r},
+                         {0.012F, 0.97F * r},
+                         {0.09F, 1.02F * r},
                          {0.17F, 0.97F * r},
                          {0.22F, 0.95F * r * std::sqrt(flare)},
                          {0.28F, 0.94F * r * flare},
@@ -111,23 +111,22 @@ Tile Tailor::AddSleeves(Color color, float flare)
 void Tailor::AddCollar(const Top& top, Color color, Neckline neckline, const Points& section)
 {
     const auto onNeckline = [&](float angle) {
-        const float front = Square(1 - std::min(angle, 2 * Pi - angle) / Pi);
-        const float roundFront = Power(std::cos(angle / 2) * std::cos(angle / 2), 2);
-        return OnTop(
-            angle, PlaceOfHeight(Lerp(neckline.nape, neckline.throat, neckline.pointed ? Square(front) : roundFront)));
+        const float front = neckline.pointed ? 1 - angle / Pi : std::cos(angle / 2);
+        return OnTop(angle, PlaceOfHeight(Lerp(neckline.nape, neckline.throat, Square(Square(front)))));
     };
-    constexpr int columns = 20;
+    constexpr int columns = 24;
     Points bare{{0, TopExtent.high.y + 1}};
     for (int column = 0; column <= columns / 4; ++column) {
         const Vector3 point = onNeckline(2 * Pi * static_cast<float>(column) / columns);
         bare.insert(bare.end() - 1, {point.x / breadth_, point.y});
     }
     top.front.Polygons({Symmetric(bare)}, skin_);
+    top.back.Polygons({Symmetric({bare[columns / 4], {bare[columns / 4].x, TopExtent.high.y}})}, skin_);
 
     const Tile tile = atlas_.Add(16, 48, {{0, 0}, {1, 1}}, color);
     tile.Gradient({0, 0.25F}, color, {0, 0}, Shaded(color, 0.15F));
     tile.Gradient({0, 0.7F}, Faded(color, 0), {0, 1}, Shaded(color, 0.4F));
-    AddToTrunk(Sheet(columns, static_cast<int>(section.size()) - 1, [&](float u, float v) {
+    AddToTrunk(Sheet(columns, 2 * static_cast<int>(section.size()) - 4, [&](float u, float v) {
         const float angle = 2 * Pi * u;
         const auto [outward, up] = Spline(section, v);
         const float size = Lerp(1.0F, neckline.throatSize, Power(std::cos(angle), 2));
@@ -140,8 +139,8 @@ void Tailor::AddLegwear(Color color, const std::vector<float>& radii)
 {
     const Vector3 knee = skeleton_.At(Bone::LeftLowerLeg);
     Mesh leg =
-        Tube({skeleton_.At(Bone::LeftFoot) - UpAxis * 0.015F, knee, skeleton_.At(Bone::LeftUpperLeg) + UpAxis * 0.03F},
-             radii, atlas_.Plain(color), 8, 6);
+        Tube({skeleton_.At(Bone::LeftFoot) - UpAxis * 0.015F, knee, skeleton_.At(Bone::LeftUpperLeg) + UpAxis * 0.01F},
+             radii, atlas_.Plain(color), 10, 6);
     leg.Bind([&](Vector3 position) {
         return BindAlong(position.y, Bone::LeftLowerLeg,
                          {{Bone::LeftUpperLeg, knee.y - 0.08F, knee.y + 0.08F}, {Bone::Hips, 0.68F, 0.8F}});
@@ -151,9 +150,16 @@ void Tailor::AddLegwear(Color color, const std::vector<float>& radii)
 
 void Tailor::AddTrousers(Color color)
 {
-    AddLegwear(color, {0.042F, 0.046F, 0.052F, 0.066F * breadth_, 0.062F * breadth_});
-    AddToTrunk(
-        Ellipsoid({0, 0.76F, TrunkCentre}, {0.11F * breadth_, 0.08F, 0.078F * breadth_}, atlas_.Plain(color), 8));
+    AddLegwear(color, {0.042F, 0.046F, 0.052F, 0.062F * breadth_, 0.062F * breadth_});
+    // The seat runs from the hem down into both legs, and is lit like a flat cloth so that it shows no bulge.
+    const Vector2 uv = atlas_.Plain(color);
+    AddToTrunk(Sheet(16, 2, [&](float u, float v) {
+        const float angle = 2 * Pi * u;
+        const Vector3 hem = OnTop(angle, 0);
+        const Vector3 position =
+            Scale(hem, {Lerp(0.92F, 0.99F, v), 1, Lerp(0.5F, 0.98F, v)}) + UpAxis * Lerp(-0.1F, 0.004F, v);
+        return Vertex{position, uv, {std::sin(angle), 0, std::cos(angle)}};
+    }));
 }
 
 void Tailor::AddLegs(Color color)
