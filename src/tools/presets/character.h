@@ -39,7 +39,6 @@ struct FaceLook {
     float browThickness;
     bool freckles = false;
     bool wrinkles = false;
-    bool moustache = false;
 };
 
 struct ClothesLook {

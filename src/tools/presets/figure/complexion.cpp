@@ -39,23 +39,11 @@ void PaintFreckles(const Tile& tile, float side, Color color)
 
 void PaintWrinkles(const Tile& tile, float side, Color color)
 {
-    constexpr float width = 0.0011F;
+    constexpr float width = 0.0013F;
     tile.Line({{side * 0.021F, -0.064F}, {side * 0.029F, -0.072F}, {side * 0.032F, -0.083F}}, width, color);
     tile.Line({{side * 0.073F, -0.029F}, {side * 0.081F, -0.033F}}, width, color);
     tile.Line({{side * 0.074F, -0.024F}, {side * 0.083F, -0.024F}}, width, color);
     tile.Line({{0, 0.043F}, {side * 0.012F, 0.0425F}, {side * 0.024F, 0.04F}}, width, Faded(color, color.a / 2));
-}
-
-void PaintMoustache(const Tile& tile, Color color)
-{
-    tile.Shape(Symmetric({{0, -0.0658F},
-                          {0.007F, -0.0645F},
-                          {0.018F, -0.066F},
-                          {0.027F, -0.0725F},
-                          {0.027F, -0.0725F},
-                          {0.013F, -0.0745F},
-                          {0, -0.073F}}),
-               color);
 }
 
 } // namespace
@@ -65,9 +53,9 @@ Color SkinShadow(Color skin)
     return Multiply(skin, Rgb(0xEDCBC4));
 }
 
-Tile PaintComplexion(const Character& character, const Mesh& hair, Atlas& atlas)
+Tile PaintComplexion(const FaceLook& look, const Mesh& hair, Atlas& atlas)
 {
-    const FaceLook& look = character.face;
+
     const Color shadow = SkinShadow(look.skin);
     const Color rouge = Multiply(look.skin, Rouge);
     const Color line = Shaded(look.skin, 0.55F);
@@ -78,10 +66,8 @@ Tile PaintComplexion(const Character& character, const Mesh& hair, Atlas& atlas)
         if (look.freckles)
             PaintFreckles(tile, side, Faded(line, 0.8F));
         if (look.wrinkles)
-            PaintWrinkles(tile, side, Faded(line, 0.6F));
+            PaintWrinkles(tile, side, Faded(line, 0.7F));
     }
-    if (look.moustache)
-        PaintMoustache(tile, Faded(character.hair, 0.9F));
 
     const float nostril = look.nose * 0.42F;
     tile.Glow({0, NoseHeight}, {0.012F, 0.009F}, Faded(shadow, 0.35F));

@@ -7,7 +7,7 @@
 namespace velmo::presets {
 
 /// Paints the skin of the face as seen from the front, with the shadow that `hair` casts on it.
-Tile PaintComplexion(const Character& character, const Mesh& hair, Atlas& atlas);
+Tile PaintComplexion(const FaceLook& look, const Mesh& hair, Atlas& atlas);
 
 /// The colour of skin that lies in shadow.
 Color SkinShadow(Color skin);

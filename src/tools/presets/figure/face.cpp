@@ -53,7 +53,7 @@ void DropJaw(Mesh& mesh, const MouthPose& pose)
 
 Face::Face(const Character& character, const Mesh& hair, Atlas& atlas)
     : head_(character.face)
-    , complexion_(PaintComplexion(character, hair, atlas))
+    , complexion_(PaintComplexion(character.face, hair, atlas))
     , eye_(character, atlas)
     , mouth_(character.face, atlas)
 {

@@ -138,9 +138,8 @@ void Tailor::AddCollar(const Top& top, Color color, Neckline neckline, const Poi
 void Tailor::AddLegwear(Color color, const std::vector<float>& radii)
 {
     const Vector3 knee = skeleton_.At(Bone::LeftLowerLeg);
-    Mesh leg =
-        Tube({skeleton_.At(Bone::LeftFoot) - UpAxis * 0.015F, knee, skeleton_.At(Bone::LeftUpperLeg) + UpAxis * 0.01F},
-             radii, atlas_.Plain(color), 10, 6);
+    Mesh leg = Tube({skeleton_.At(Bone::LeftFoot) - UpAxis * 0.015F, knee, skeleton_.At(Bone::LeftUpperLeg)}, radii,
+                    atlas_.Plain(color), 10, 6);
     leg.Bind([&](Vector3 position) {
         return BindAlong(position.y, Bone::LeftLowerLeg,
                          {{Bone::LeftUpperLeg, knee.y - 0.08F, knee.y + 0.08F}, {Bone::Hips, 0.68F, 0.8F}});
@@ -150,14 +149,14 @@ void Tailor::AddLegwear(Color color, const std::vector<float>& radii)
 
 void Tailor::AddTrousers(Color color)
 {
-    AddLegwear(color, {0.042F, 0.046F, 0.052F, 0.062F * breadth_, 0.062F * breadth_});
+    AddLegwear(color, {0.042F, 0.046F, 0.052F, 0.063F * breadth_, 0.058F * breadth_});
     // The seat runs from the hem down into both legs, and is lit like a flat cloth so that it shows no bulge.
     const Vector2 uv = atlas_.Plain(color);
     AddToTrunk(Sheet(16, 2, [&](float u, float v) {
         const float angle = 2 * Pi * u;
         const Vector3 hem = OnTop(angle, 0);
         const Vector3 position =
-            Scale(hem, {Lerp(0.92F, 0.99F, v), 1, Lerp(0.5F, 0.98F, v)}) + UpAxis * Lerp(-0.1F, 0.004F, v);
+            Scale(hem, {Lerp(0.92F, 0.99F, v), 1, Lerp(0.5F, 0.98F, v)}) + UpAxis * Lerp(-0.1F, 0.001F, v);
         return Vertex{position, uv, {std::sin(angle), 0, std::cos(angle)}};
     }));
 }
@@ -172,7 +171,7 @@ void Tailor::AddSkirt(Color color, float hemHeight, float hemRadius)
     const Vector2 uv = atlas_.Plain(color);
     AddToTrunk(Sheet(20, 3, [&](float u, float v) {
         const float pleat = 1 + 0.03F * (1 - v) * std::cos(20 * Pi * u);
-        const float radius = Lerp(hemRadius, 0.128F, v) * pleat * breadth_;
+        const float radius = Lerp(hemRadius, 0.118F, v) * pleat * breadth_;
         return Vertex{{radius * std::sin(2 * Pi * u), Lerp(hemHeight, HemHeight + 0.02F, v),
                        TrunkCentre + 0.7F * radius * std::cos(2 * Pi * u)},
                       uv};
