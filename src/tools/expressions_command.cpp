@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 
+#include "tracking/desktop/driver/expression_mixer.h"
 #include "tracking/desktop/expression/mienso_expression.h"
 #include "tracking/desktop/mienso.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr auto PollInterval = std::chrono::milliseconds(2);
 constexpr float FrameTime = 1.0F / 30;
-/// As in the application: showing an expression by mistake is worse than missing one.
-constexpr float NeutralWeight = 50;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -122,7 +121,8 @@ void Train(const Options& options)
     recognizer.LoadFromFile();
     recognizer.C = options.cost;
     recognizer.weightMap = options.weights;
-    recognizer.weightMap->try_emplace("neutral", NeutralWeight);
+    for (const auto& entry : DefaultExpressions())
+        recognizer.weightMap->try_emplace(entry->trigger, entry->errorWeight);
     recognizer.enableProbabilityTraining = options.probabilities;
     recognizer.useThunderSVM = !options.singleCore;
 
@@ -177,9 +177,9 @@ void AddExpressionsCommand(CLI::App& program)
     train.add_option("IN", options->file, "The model file with the samples")->required();
     train.add_option("OUT", options->output, "Gets the samples and the model; may be IN")->required();
     train.add_option("--cost", options->cost, "Higher fits the samples more closely")->capture_default_str();
-    train.add_option("--weight", options->weights,
-                     Format("LABEL WEIGHT: the cost of missing a label; by default {} for neutral and 1 for the others",
-                            NeutralWeight));
+    train.add_option(
+        "--weight", options->weights,
+        "LABEL WEIGHT: the cost of missing a label, which is by default high for neutral and 1 for others");
     train.add_flag("--probabilities", options->probabilities, "Also learn probability estimates (slower)");
     train.add_flag("--single-core", options->singleCore, "Train on one core only");
     train.callback([options] { Train(*options); });

@@ -1,8 +1,14 @@
 #include "expression/recognizer_fixture.h"
+#include "fake_tracker/fake_tracker.h"
 #include "fake_tracker/loopback.h"
+#include "platform/avatar/build_avatar.h"
+#include "platform/system/app_info.h"
+#include "platform/system/preference_store.h"
+#include "platform/vision/cameras/camera_list.h"
 #include "support/temporary_folder.h"
 #include "support/tool_run.h"
-#include "tracking/desktop/expression/expression_model_loader.h"
+#include "test_avatar/test_avatar.h"
+#include "tracking/desktop/desktop_tracking.h"
 
 #include <regex>
 
@@ -30,7 +36,7 @@ int SparePort()
     return 20'000 + getpid() % 1000 * 10;
 }
 
-class ExpressionsCommand : public RecognizerWorld {
+class ExpressionsCommand : public ReceiverWorld {
 protected:
     void Record(const std::string& name, int label)
     {
@@ -43,11 +49,32 @@ protected:
         EXPECT_THAT(run.output, HasSubstr(name + ": 40 of 40 samples (100%)"));
     }
 
+    /// The application's desktop tracking on a real port, moving the face of `avatar`. Gives the port.
+    int StartTracking(std::string_view configuration, BlendShapeProxy& avatar)
+    {
+        world.Provide(MakeSystemUdpSockets());
+        world.Provide(std::make_shared<AppInfo>());
+        world.Provide(std::make_shared<PreferenceStore>());
+        world.Provide<CameraList>(std::make_shared<FixedCameraList>());
+        world.Provide<ChildProcesses>(std::make_shared<FakeTracker>());
+
+        SettingsFile settingsFile = SettingsFile::Parse(configuration, folder / "velmo.toml");
+        TrackerSettings settings;
+        settings.Read(settingsFile);
+        SceneObject& rig = world.Root().AddChild("Rig", false);
+        MiensoFaceManager& manager = AddDesktopTracking(rig, rig.AddChild("Head"), settings);
+        manager.mienso->listenPort = SparePort();
+        manager.OnChangeAvatar(avatar, {}, {});
+        rig.SetActive(true);
+        Run(FrameTime);
+        return manager.mienso->listenPort;
+    }
+
     TemporaryFolder folder;
     Path file = folder / "face.bin";
 };
 
-TEST_F(ExpressionsCommand, AFaceThatWasRecordedAndTrainedIsRecognized)
+TEST_F(ExpressionsCommand, AFaceThatWasRecordedAndTrainedShowsOnTheAvatar)
 {
     const std::array labels{"sorrow", "neutral", "joy"};
     for (int label = 0; label < 3; ++label)
@@ -56,15 +83,18 @@ TEST_F(ExpressionsCommand, AFaceThatWasRecordedAndTrainedIsRecognized)
     ExpectToolRun({"expressions", "train", file, file}, 0, "Accuracy: 100.00%");
     ExpectToolRun({"expressions", "show", file}, 0, "Model: joy, neutral, sorrow");
 
-    world.Provide(MakeSystemUdpSockets());
-    mienso.listenPort = SparePort();
-    recognizer.predict = recognizer.simpleMode = true;
-    recognizer.filename = file;
-    object.AddComponent<ExpressionModelLoader>();
-    Begin();
+    SceneObject& body = world.Root().AddChild("Avatar");
+    BuildAvatar(body, std::make_shared<const AvatarModel>(MakeTestAvatar()));
+    BlendShapeProxy& avatar = *body.GetComponent<BlendShapeProxy>();
+    const int port = StartTracking("tracker.expressionModelPath = 'face.bin'", avatar);
+
+    const std::array shapes{BlendShapePreset::Sorrow, BlendShapePreset::Neutral, BlendShapePreset::Joy};
     for (int label = 0; label < 3; ++label) {
-        const std::jthread tracker = Track(mienso.listenPort, label);
-        EXPECT_TRUE(Await([&] { return recognizer.expression == labels[label]; })) << logged;
+        const std::jthread tracker = Track(port, label);
+        ASSERT_TRUE(Await([&] { return avatar.GetValue(shapes[label]) == 1; })) << labels[label] << '\n' << logged;
+        Run(0.2F);
+        for (const BlendShapePreset shape : shapes)
+            EXPECT_EQ(avatar.GetValue(shape), shape == shapes[label] ? 1 : 0);
     }
 }
 
