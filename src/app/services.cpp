@@ -1,12 +1,14 @@
 #include "app/services.h"
 
 #include "app/version.h"
+#include "platform/audio/devices/system_sound_devices.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
 #include "platform/system/qt/keychain.h"
 #include "platform/system/qt/network_http_client.h"
 #include "platform/system/qt/this_device.h"
 #include "platform/system/system_clock.h"
+#include "platform/transport/network.h"
 
 namespace velmo {
 
@@ -19,6 +21,8 @@ void ProvideRealServices(World& world, [[maybe_unused]] const AppSettings& setti
     world.Provide(MakeKeychainEntry(ProductName, "login:" + dataFolder.string()));
     world.Provide(MakeNetworkHttpClient());
     world.Provide(MakeThisDevice());
+    world.Provide<transport::Network>(transport::MakeSocketNetwork());
+    world.Provide<audio::SoundDevices>(std::make_shared<audio::SystemSoundDevices>());
 }
 
 } // namespace velmo

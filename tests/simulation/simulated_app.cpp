@@ -26,6 +26,7 @@ void RequireUsable(const Control& control)
 
 SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
     : storage(setup.storage)
+    , network(std::make_shared<MemoryNetwork>(simulation.internet))
     , world(simulation.random.Next())
     , simulation_(simulation)
 {
@@ -49,6 +50,8 @@ void SimulatedApp::ProvideServices(RuntimePlatform platform)
     world.Provide(std::shared_ptr<CredentialStore>(storage, &storage->credentials));
     world.Provide<HttpClient>(simulation_.web);
     world.Provide<DeviceInspector>(std::make_shared<PlainDevice>());
+    world.Provide<transport::Network>(network);
+    world.Provide<audio::SoundDevices>(sound);
 }
 
 World& SimulatedApp::Enter()

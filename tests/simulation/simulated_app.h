@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/game/velmo_game_manager.h"
+#include "memory_network/memory_network.h"
+#include "platform/audio/devices/stepped_sound_devices.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
 #include "simulation/memory_credentials.h"
@@ -33,6 +35,8 @@ public:
     SimulatedApp(Simulation& simulation, AppSetup setup);
 
     const std::shared_ptr<UserStorage> storage;
+    const std::shared_ptr<MemoryNetwork> network;
+    const std::shared_ptr<audio::SteppedSoundDevices> sound = std::make_shared<audio::SteppedSoundDevices>();
     /// Warnings and errors, and ordinary lines too once `world.log.verbose` is set.
     std::vector<std::string> log;
     std::vector<std::string> errors;

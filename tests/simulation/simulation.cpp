@@ -4,6 +4,7 @@ namespace velmo::test {
 
 Simulation::Simulation(std::uint64_t seed)
     : random(seed)
+    , internet(seed)
 {
 }
 
@@ -27,6 +28,7 @@ void Simulation::Step(int frames)
     for (int i = 0; i < frames; ++i) {
         clock->Advance(FrameTime);
         web->Deliver();
+        internet.Advance(std::chrono::round<transport::Duration>(std::chrono::duration<float>(FrameTime)));
         for (SimulatedApp& app : apps_) {
             if (!app.world.HasQuit())
                 app.world.Step(FrameTime);
@@ -50,7 +52,12 @@ bool Simulation::RunUntil(const std::function<bool()>& condition, double seconds
 
 std::string Simulation::Configuration() const
 {
-    return Format("[web]\napiHost = '{0}'\nprobePage = '{0}/'\n", MemoryWeb::Host);
+    const auto table = [](std::string_view name, const transport::ServerAccess& server) {
+        return Format("[network.{}]\nhost = '{}'\nport = {}\nfingerprint = '{}'\n", name, server.address.host,
+                      server.address.port, server.fingerprint);
+    };
+    return Format("[network]\naccessKey = '{}'\n", MemoryServers::AccessKey) + table("matchmaker", servers.Matchmaker())
+        + table("relay", servers.Relay()) + Format("[web]\napiHost = '{0}'\nprobePage = '{0}/'\n", MemoryWeb::Host);
 }
 
 void Simulation::Enter(World& world)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory_network/memory_servers.h"
 #include "simulation/memory_web.h"
 #include "simulation/simulated_app.h"
 #include "simulation/stepped_clock.h"
@@ -19,6 +20,8 @@ public:
     Random random;
     const std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
     const std::shared_ptr<MemoryWeb> web = std::make_shared<MemoryWeb>(*clock);
+    MemoryInternet internet;
+    MemoryServers servers{internet};
 
     /// Starts an application and runs until its scene is ready for the user.
     SimulatedApp& Launch(AppSetup setup = {});

@@ -1,6 +1,7 @@
 #include "app/scenes/app_settings.h"
 
 #include "platform/system/qt/network_http_client.h"
+#include "platform/system/text.h"
 
 namespace velmo {
 
@@ -19,7 +20,24 @@ WebSettings ReadWeb(SettingsFile& file)
     WebSettings web{ReadWebAddress(file, "web.apiHost"), ReadWebAddress(file, "web.probePage")};
     if (web.apiHost.ends_with('/'))
         web.apiHost.pop_back();
+    if (file.Has("web.failureWebhook"))
+        web.failureWebhook = ReadWebAddress(file, "web.failureWebhook");
     return web;
+}
+
+transport::ServerAccess ReadServer(SettingsFile& file, const std::string& table)
+{
+    constexpr std::size_t fingerprintDigits = 64;
+    transport::ServerAccess server{.accessKey = file.RequiredText("network.accessKey")};
+    server.address.host = file.RequiredText(table + ".host");
+    if (!file.Has(table + ".port"))
+        file.Fail(table + ".port", "is missing");
+    server.address.port = static_cast<std::uint16_t>(file.Integer(table + ".port", 0, 1, UINT16_MAX));
+    server.fingerprint = AsciiLower(file.Text(table + ".fingerprint"));
+    const bool isHexadecimal = server.fingerprint.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (!server.fingerprint.empty() && (server.fingerprint.size() != fingerprintDigits || !isHexadecimal))
+        file.Fail(table + ".fingerprint", "must be 64 hexadecimal digits");
+    return server;
 }
 
 void ReadDebugSwitches(SettingsFile& file, VelmoConfig& config)
@@ -44,6 +62,8 @@ AppSettings ReadAppSettings(SettingsFile& file)
     constexpr int mostPlayers = 16;
     AppSettings settings;
     settings.web = ReadWeb(file);
+    if (file.Has("network.accessKey"))
+        settings.network = {ReadServer(file, "network.matchmaker"), ReadServer(file, "network.relay")};
 
     VelmoConfig& config = *(settings.config = std::make_shared<VelmoConfig>());
     ReadDebugSwitches(file, config);

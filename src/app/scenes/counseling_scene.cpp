@@ -2,6 +2,7 @@
 
 #include "app/scenes/dialog.h"
 #include "app/scenes/preparation_screen.h"
+#include "app/scenes/room_connection.h"
 #include "core/bootstrap/platform_manager.h"
 #include "core/game/velmo_game_manager.h"
 #include "core/web/internet_connection_checker.h"
@@ -23,6 +24,7 @@ VelmoGameManager& AddGameManager(SceneObject& root, const AppSettings& settings)
 void BuildCommon(SceneObject& root, const AppSettings& settings)
 {
     VelmoGameManager& game = AddGameManager(root, settings);
+    AddRoomConnection(root, game, settings);
     Add<PlatformManager>(root, "PlatformManager");
 
     game.prepareEnterRoomUIManager = AddPreparationScreen(root);

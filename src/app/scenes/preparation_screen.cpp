@@ -2,6 +2,7 @@
 
 #include "app/scenes/bouncing_button.h"
 #include "ui/controls/tab_navigation.h"
+#include "ui/enter_room/velmo_enter_room_ui_manager.h"
 
 namespace velmo {
 
@@ -23,12 +24,27 @@ VelmoLoginUIManager& AddLoginPanel(SceneObject& screen)
     return login;
 }
 
+VelmoEnterRoomUIManager& AddEnterRoomPanel(SceneObject& screen)
+{
+    SceneObject& panel = screen.AddChild("EnterRoomPanel", false);
+    auto& entry = panel.AddComponent<VelmoEnterRoomUIManager>();
+    entry.roomIdLabel = AddLabel(panel, "RoomId");
+    entry.nicknameInputField = Add<InputField>(panel, "NickNameField");
+    entry.nickNameRequireInputImage = AddImage(panel, "NickNameRequired", Sprite::FromIcon("alert"));
+    entry.commentInputField = Add<InputField>(panel, "CommentField");
+    entry.commentDisableImage = AddImage(panel, "CommentCover");
+    entry.enterRoomButton =
+        AddBouncingButton(panel, "EnterRoomButton", VelmoEnterRoomUIManager::EnterRoomButtonStringDefault);
+    return entry;
+}
+
 } // namespace
 
 VelmoPrepareEnterRoomUIManager& AddPreparationScreen(SceneObject& root)
 {
     auto& screen = root.AddChild("PreparationScreen", false).AddComponent<VelmoPrepareEnterRoomUIManager>();
     screen.loginUI = AddLoginPanel(screen.Object());
+    AddEnterRoomPanel(screen.Object());
     return screen;
 }
 
