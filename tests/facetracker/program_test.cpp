@@ -2,9 +2,9 @@
 #include "faces/retouch.h"
 #include "faces/tracker_run.h"
 #include "platform/vision/face_models.h"
+#include "support/temporary_folder.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace velmo::test {
@@ -15,8 +15,8 @@ using testing::MatchesRegex;
 
 class TrackerProgram : public testing::Test {
 protected:
-    QTemporaryDir temporary;
-    const Path folder = temporary.path().toStdString();
+    const TemporaryFolder temporary;
+    const Path folder = temporary.GetPath();
 };
 
 TEST_F(TrackerProgram, SendsTheFaceOfAVideoWhileItIsThereAndEndsWithTheVideo)

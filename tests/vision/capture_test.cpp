@@ -1,10 +1,10 @@
 #include "platform/vision/cameras/system_camera_list.h"
 #include "platform/vision/capture/capture_mode.h"
 #include "platform/vision/capture/frame_mailbox.h"
+#include "support/temporary_folder.h"
 
 #include <fstream>
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace velmo::test {
@@ -46,8 +46,8 @@ struct Mailbox : FrameMailbox {
 
 TEST(CameraList, NamesEachUsableCameraOnceInTheOrderOfItsNode)
 {
-    const QTemporaryDir temporary;
-    const Path folder = temporary.path().toStdString();
+    const TemporaryFolder temporary;
+    const Path folder = temporary.GetPath();
     const auto add = [&](const char* node, const char* name, int index, bool present = true) {
         create_directories(folder / "register" / node);
         std::ofstream(folder / "register" / node / "name") << name << '\n';

@@ -37,6 +37,9 @@ struct Expression {
 
 /// All that is known of the face in one picture, smoothed over time.
 struct Face {
+    /// In decimetres.
+    static constexpr float ArmsLength = 6;
+
     Landmarks landmarks;
     /// 0 to 1.
     float confidence = 0;
@@ -45,7 +48,7 @@ struct Face {
     Vector3 angles;
     /// Decimetres along the axes of a head that faces the camera. Where the user was first seen counts as straight
     /// in front of the camera, at arm's length.
-    Vector3 position;
+    Vector3 position{0, 0, -ArmsLength};
     /// Millimetres between the landmarks and the average face in this pose.
     float fitError = 0;
     FaceShape shape;

@@ -6,7 +6,6 @@ namespace velmo::vision {
 
 namespace {
 
-constexpr float ArmsLengthDecimetres = 6;
 constexpr float ShortestStepSeconds = 0.001F;
 /// How far above or below the camera, and beside it, the user's usual line of sight may pass.
 constexpr float MaxUsualPitch = 25;
@@ -69,7 +68,7 @@ Vector3 FaceTracker::Position(const PoseFit& pose)
     if (!firstPose_)
         firstPose_ = pose;
     const Vector2 shift = (firstPose_->centre - pose.centre) / pose.pixelsPerDecimetre;
-    return {shift.x, shift.y, -ArmsLengthDecimetres * firstPose_->pixelsPerDecimetre / pose.pixelsPerDecimetre};
+    return {shift.x, shift.y, -Face::ArmsLength * firstPose_->pixelsPerDecimetre / pose.pixelsPerDecimetre};
 }
 
 } // namespace velmo::vision
