@@ -4,11 +4,14 @@
 #include "platform/audio/devices/system_sound_devices.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
+#include "platform/system/process/child_processes.h"
 #include "platform/system/qt/keychain.h"
 #include "platform/system/qt/network_http_client.h"
 #include "platform/system/qt/this_device.h"
 #include "platform/system/system_clock.h"
 #include "platform/transport/network.h"
+#include "platform/system/udp/udp_sockets.h"
+#include "platform/vision/cameras/system_camera_list.h"
 
 namespace velmo {
 
@@ -19,6 +22,9 @@ void ProvideRealServices(World& world, [[maybe_unused]] const AppSettings& setti
     world.Provide(std::make_shared<PreferenceStore>(dataFolder / "preferences.json"));
     // One entry per data folder, so that copies on one machine remember their own logins.
     world.Provide(MakeKeychainEntry(ProductName, "login:" + dataFolder.string()));
+    world.Provide(MakeSystemUdpSockets());
+    world.Provide(MakeSystemChildProcesses());
+    world.Provide<CameraList>(std::make_shared<SystemCameraList>());
     world.Provide(MakeNetworkHttpClient());
     world.Provide(MakeThisDevice());
     world.Provide<transport::Network>(transport::MakeSocketNetwork());

@@ -36,10 +36,15 @@ SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
             errors.emplace_back(line);
     };
     const World::Scope scope(world);
+    cameras->names = setup.cameras;
     ProvideServices(setup.platform);
     SettingsFile file =
         SettingsFile::Parse(simulation.Configuration() + setup.toml, storage->dataFolder / "velmo.toml");
-    StartScene(world, ReadAppSettings(file), setup.scene);
+    AppSettings settings = ReadAppSettings(file);
+    // The tracker's files need only exist.
+    settings.tracker.exePath = "/proc/self/exe";
+    settings.tracker.modelPath = storage->dataFolder.GetPath();
+    StartScene(world, settings, setup.scene);
 }
 
 void SimulatedApp::ProvideServices(RuntimePlatform platform)
@@ -48,6 +53,9 @@ void SimulatedApp::ProvideServices(RuntimePlatform platform)
     world.Provide<WallClock>(simulation_.clock);
     world.Provide(std::shared_ptr<PreferenceStore>(storage, &storage->preferences));
     world.Provide(std::shared_ptr<CredentialStore>(storage, &storage->credentials));
+    world.Provide<UdpSockets>(trackerPorts);
+    world.Provide<ChildProcesses>(tracker);
+    world.Provide<CameraList>(cameras);
     world.Provide<HttpClient>(simulation_.web);
     world.Provide<DeviceInspector>(std::make_shared<PlainDevice>());
     world.Provide<transport::Network>(network);
@@ -102,6 +110,15 @@ std::string SimulatedApp::Dialog()
 {
     const Handle<SceneObject> text = world.Root().Find("DialogText");
     return text && text->IsShown() ? text->GetComponent<Label>()->text : "";
+}
+
+void SimulatedApp::ShowFace(MiensoData face, double seconds)
+{
+    for (const double end = world.Time() + seconds; world.Time() < end; simulation_.Step(2)) {
+        face.time = world.Time();
+        if (tracker->IsRunning())
+            trackerPorts->Send(std::stoi(tracker->Option("--port")), EncodeFrame(face));
+    }
 }
 
 void SimulatedApp::LogIn(const std::string& email, const std::string& password)

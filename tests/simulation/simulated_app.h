@@ -3,8 +3,12 @@
 #include "core/game/velmo_game_manager.h"
 #include "memory_network/memory_network.h"
 #include "platform/audio/devices/stepped_sound_devices.h"
+#include "fake_tracker/face_frames.h"
+#include "fake_tracker/fake_tracker.h"
+#include "fake_tracker/memory_udp_sockets.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
+#include "platform/vision/cameras/camera_list.h"
 #include "simulation/memory_credentials.h"
 #include "support/temporary_folder.h"
 
@@ -25,6 +29,7 @@ struct AppSetup {
     /// Added to the configuration file.
     std::string toml;
     RuntimePlatform platform = RuntimePlatform::Linux;
+    std::vector<std::string> cameras{"内蔵カメラ"};
     /// Pass an earlier application's to start it again.
     std::shared_ptr<UserStorage> storage = std::make_shared<UserStorage>();
 };
@@ -40,6 +45,10 @@ public:
     /// Warnings and errors, and ordinary lines too once `world.log.verbose` is set.
     std::vector<std::string> log;
     std::vector<std::string> errors;
+    /// The desktop's face tracker, which sees no face until `ShowFace`.
+    const std::shared_ptr<FakeTracker> tracker = std::make_shared<FakeTracker>();
+    const std::shared_ptr<MemoryUdpSockets> trackerPorts = std::make_shared<MemoryUdpSockets>();
+    const std::shared_ptr<FixedCameraList> cameras = std::make_shared<FixedCameraList>();
     World world;
 
     /// Makes this the current world until another is entered, so that the test can call into it.
@@ -68,6 +77,9 @@ public:
     std::string Text(std::string_view name);
     /// Empty while no dialog is shown.
     std::string Dialog();
+
+    /// Runs the simulation while the desktop's tracker sees this face.
+    void ShowFace(MiensoData face, double seconds = 1);
 
     /// Fills in the login panel, presses its button and runs the simulation until the answer shows.
     void LogIn(const std::string& email, const std::string& password = "demo");

@@ -11,6 +11,12 @@ Item {
 
     Panel {
         anchors.fill: parent
+        node: Scene.root.find("SettingsPanel")
+        file: "settings/SettingsPanel.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
         node: Scene.root.find("Dialog")
         file: "MessageBox.qml"
     }

@@ -64,6 +64,7 @@ AppSettings ReadAppSettings(SettingsFile& file)
     settings.web = ReadWeb(file);
     if (file.Has("network.accessKey"))
         settings.network = {ReadServer(file, "network.matchmaker"), ReadServer(file, "network.relay")};
+    settings.tracker.Read(file);
 
     VelmoConfig& config = *(settings.config = std::make_shared<VelmoConfig>());
     ReadDebugSwitches(file, config);

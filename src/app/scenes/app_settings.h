@@ -3,6 +3,7 @@
 #include "core/config/velmo_config.h"
 #include "platform/system/settings_file.h"
 #include "platform/transport/server_access.h"
+#include "tracking/desktop/tracker_settings.h"
 
 namespace velmo {
 
@@ -26,6 +27,7 @@ struct AppSettings {
     std::shared_ptr<VelmoConfig> config;
     WebSettings web;
     NetworkSettings network;
+    TrackerSettings tracker;
 };
 
 /// Throws `SettingsError` for a missing, wrong or unknown key.

@@ -3,6 +3,7 @@
 #include "app/scenes/dialog.h"
 #include "app/scenes/preparation_screen.h"
 #include "app/scenes/room_connection.h"
+#include "app/scenes/settings_panel.h"
 #include "core/bootstrap/platform_manager.h"
 #include "core/game/velmo_game_manager.h"
 #include "core/web/internet_connection_checker.h"
@@ -37,11 +38,13 @@ void BuildCommon(SceneObject& root, const AppSettings& settings)
 void BuildDesktopScene(SceneObject& root, const AppSettings& settings)
 {
     BuildCommon(root, settings);
+    AddSettingsPanel(root, PlatformEnum::Desktop);
 }
 
 void BuildMobileScene(SceneObject& root, const AppSettings& settings)
 {
     BuildCommon(root, settings);
+    AddSettingsPanel(root, PlatformEnum::Mobile);
 }
 
 } // namespace velmo
