@@ -9,8 +9,8 @@
 #include "platform/system/qt/network_http_client.h"
 #include "platform/system/qt/this_device.h"
 #include "platform/system/system_clock.h"
-#include "platform/transport/network.h"
 #include "platform/system/udp/udp_sockets.h"
+#include "platform/transport/network.h"
 #include "platform/vision/cameras/system_camera_list.h"
 
 namespace velmo {

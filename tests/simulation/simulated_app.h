@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/game/velmo_game_manager.h"
-#include "memory_network/memory_network.h"
-#include "platform/audio/devices/stepped_sound_devices.h"
 #include "fake_tracker/face_frames.h"
 #include "fake_tracker/fake_tracker.h"
 #include "fake_tracker/memory_udp_sockets.h"
+#include "memory_network/memory_network.h"
+#include "platform/audio/devices/stepped_sound_devices.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
 #include "platform/vision/cameras/camera_list.h"

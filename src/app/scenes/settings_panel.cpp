@@ -3,6 +3,7 @@
 #include "app/scenes/bouncing_button.h"
 #include "platform/controls/modal_layer.h"
 #include "ui/settings/qft_tracking_ui_manager.h"
+#include "ui/settings/stored_settings.h"
 #include "ui/settings/velmo_settings_ui_manager.h"
 
 namespace velmo {
@@ -21,6 +22,7 @@ SceneObject& AddSettingsPanel(SceneObject& root, PlatformEnum platform)
     panel.AddComponent<ModalLayer>();
     auto& settings = panel.AddComponent<VelmoSettingsUIManager>();
     settings.simpleVersion = platform == PlatformEnum::Mobile;
+    Add<StoredSettings>(root, "StoredSettings").simpleVersion = settings.simpleVersion;
     settings.cameraDeviceDropdown = Add<Dropdown>(panel, "CameraDropdown");
     settings.cameraCalibrationButton = AddBouncingButton(panel, "CameraCalibrationButton", CalibrationCaption);
     settings.cameraRestartButton = AddBouncingButton(panel, "CameraRestartButton", CameraRestartCaption);
