@@ -52,7 +52,7 @@ Application::Application(int& argc, char** argv, const Options& options)
     world_.emplace(std::random_device()());
     world_->log.verbose = log::ProcessLog().verbose = options.verbose || settings.config->DebugMode();
     const World::Scope scope(*world_);
-    ProvideRealServices(*world_, settings, dataFolder);
+    ProvideRealServices(*world_, settings, dataFolder, options.microphone);
     StartScene(*world_, settings, options.scene);
     OpenWindow(settings.config->Platform());
 }

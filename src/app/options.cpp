@@ -17,6 +17,8 @@ void AddOptions(CLI::App& program, Options& options)
     program.add_option("--scene", options.scene, "Start this scene instead of the platform's own")
         ->type_name("NAME")
         ->check(CLI::IsMember(SceneChoices()));
+    program.add_option("--microphone", options.microphone, "Offer only this microphone; \"none\" leaves none")
+        ->type_name("NAME");
     program.add_flag("--verbose", options.verbose, "Also log ordinary lines, which quote what people said");
 }
 

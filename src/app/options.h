@@ -15,6 +15,8 @@ struct Options {
     Path dataDir;
     /// Default: the scene for the platform.
     std::string scene;
+    /// Default: the user chooses among all.
+    std::string microphone;
     bool verbose = false;
 };
 

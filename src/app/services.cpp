@@ -15,7 +15,8 @@
 
 namespace velmo {
 
-void ProvideRealServices(World& world, [[maybe_unused]] const AppSettings& settings, const Path& dataFolder)
+void ProvideRealServices(World& world, [[maybe_unused]] const AppSettings& settings, const Path& dataFolder,
+                         const std::string& onlyMicrophone)
 {
     world.Provide(std::make_shared<AppInfo>(AppInfo{ProductName, Version, RuntimePlatform::Linux, dataFolder}));
     world.Provide<WallClock>(std::make_shared<SystemClock>());
@@ -28,7 +29,7 @@ void ProvideRealServices(World& world, [[maybe_unused]] const AppSettings& setti
     world.Provide(MakeNetworkHttpClient());
     world.Provide(MakeThisDevice());
     world.Provide<transport::Network>(transport::MakeSocketNetwork());
-    world.Provide<audio::SoundDevices>(std::make_shared<audio::SystemSoundDevices>());
+    world.Provide<audio::SoundDevices>(std::make_shared<audio::SystemSoundDevices>(onlyMicrophone));
 }
 
 } // namespace velmo

@@ -6,6 +6,7 @@
 namespace velmo {
 
 /// Gives the world the real form of every outside facility.
-void ProvideRealServices(World& world, const AppSettings& settings, const Path& dataFolder);
+void ProvideRealServices(World& world, const AppSettings& settings, const Path& dataFolder,
+                         const std::string& onlyMicrophone);
 
 } // namespace velmo

@@ -21,6 +21,9 @@ constexpr float ThroatRatio = 1.2f;
 /// to one speaker.
 constexpr float Pooling = 0.35f;
 
+/// As a share of the mean variance.
+constexpr double ExtraVariance = 0.7;
+
 constexpr std::string_view Header = R"(// Written by `velmo-tools vowel-figures`; do not edit.
 //
 // Derived from vowels spoken by two synthetic voices: tohoku-f01 (Tohoku University, CC BY 4.0) and
@@ -100,7 +103,7 @@ VoiceTemplates Pool(VoiceTemplates voice, const VoiceTemplates& other)
 /// `sum` adds up the covariances of `count` templates.
 CepstrumSpread Factorise(const Covariance& sum, double count)
 {
-    // Real speakers differ in ways that two voices do not show, so every direction gets the mean variance on top.
+    // Real speakers differ in ways that two voices do not show, so every direction gets some variance on top.
     double meanVariance = 0;
     for (std::size_t i = 0; i < CepstrumSize; ++i)
         meanVariance += sum[i][i] / count / CepstrumSize;
@@ -111,7 +114,8 @@ CepstrumSpread Factorise(const Covariance& sum, double count)
             double rest = sum[i][j] / count;
             for (std::size_t k = 0; k < j; ++k)
                 rest -= lower[i][k] * lower[j][k];
-            lower[i][j] = static_cast<float>(i == j ? std::sqrt(rest + meanVariance) : rest / lower[j][j]);
+            lower[i][j] =
+                static_cast<float>(i == j ? std::sqrt(rest + ExtraVariance * meanVariance) : rest / lower[j][j]);
         }
     }
     return lower;

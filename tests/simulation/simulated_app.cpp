@@ -57,9 +57,9 @@ void SimulatedApp::ProvideServices(RuntimePlatform platform)
     world.Provide<ChildProcesses>(tracker);
     world.Provide<CameraList>(cameras);
     world.Provide<HttpClient>(simulation_.web);
+    world.Provide<audio::SoundDevices>(sound);
     world.Provide<DeviceInspector>(std::make_shared<PlainDevice>());
     world.Provide<transport::Network>(network);
-    world.Provide<audio::SoundDevices>(sound);
 }
 
 World& SimulatedApp::Enter()

@@ -1,0 +1,78 @@
+#include "ui/voice/velmo_voice_chat_ui_manager.h"
+
+#include "room/connection/velmo_player_manager.h"
+#include "room/voice/velmo_voice_comms_manager.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr float FillPerAmplitude = 5;
+
+} // namespace
+
+void VelmoVoiceChatUIManager::ToggleMute()
+{
+    ChooseMuted(!isMuted);
+    VelmoVoiceCommsManager::Instance()->VoiceComm()->SetMuted(isMuted);
+    UpdateMicIndicatorMute();
+    log::Info("ミュート設定の変更 -> {0}", isMuted);
+}
+
+void VelmoVoiceChatUIManager::OnDisconnected()
+{
+    ChooseMuted(false);
+    muteButton->Object().GetComponent<Image>()->sprite = micNormalSprite;
+}
+
+void VelmoVoiceChatUIManager::OnEnable()
+{
+    ChooseMuted(false);
+    UpdateMicIndicatorMute();
+}
+
+void VelmoVoiceChatUIManager::Start()
+{
+    muteButton->onClick.Subscribe(this, &VelmoVoiceChatUIManager::ToggleMute);
+}
+
+void VelmoVoiceChatUIManager::Update()
+{
+    if (isMuted)
+        return;
+    // Nothing is known in the first second of a visit, and a full indicator would pass for a loud voice.
+    const Handle<VoicePlayerState> voice = MyVoicePlayerStete();
+    volumeIndicator->SetFillAmount(voice && voice->IsSpeaking() ? voice->Amplitude() * FillPerAmplitude : 0);
+}
+
+Handle<VoicePlayerState> VelmoVoiceChatUIManager::MyVoicePlayerStete()
+{
+    // The screen appears a few frames before the local player at every entry, so its absence is worth no warning.
+    const Handle<VelmoPlayerManager> player = VelmoPlayerManager::LocalPlayer();
+    if (_myVoicePlayerStete || !player)
+        return _myVoicePlayerStete;
+    if (const std::string voiceId = player->voiceId.Value().value_or(""); !voiceId.empty()) {
+        _myVoicePlayerStete = VelmoVoiceCommsManager::Instance()->VoiceComm()->FindPlayer(voiceId);
+        if (!_myVoicePlayerStete)
+            log::Warning("ボイスID[{0}]の音声の状態が見つかりません", voiceId);
+    }
+    return _myVoicePlayerStete;
+}
+
+void VelmoVoiceChatUIManager::ChooseMuted(bool muted)
+{
+    isMuted = muted;
+    VelmoVoiceCommsManager::Instance()->mutedByUser = muted;
+}
+
+void VelmoVoiceChatUIManager::UpdateMicIndicatorMute()
+{
+    volumeIndicator->sprite = isMuted ? micMuteSprite : micNormalSprite;
+    volumeIndicatorBackground->SetEnabled(!isMuted);
+    if (const std::optional<Color> color = Color::FromHtml(isMuted ? FillColorMuted : FillColorUnmuted))
+        volumeIndicator->color = color;
+    if (isMuted)
+        volumeIndicator->SetFillAmount(1);
+}
+
+} // namespace velmo
