@@ -27,7 +27,9 @@ Color Sheen(Color color)
 Tile PaintStrands(Atlas& atlas, Color color)
 {
     const Color dark = Shaded(color, 0.6F);
-    const Tile tile = atlas.Add(96, 384, {{-1, -0.2F}, {1, 0.16F}}, color);
+    // A lock seen edge-on is coloured from far around its place in the texture, and would sparkle if that were not
+    // hair.
+    const Tile tile = atlas.Add(224, 384, {{-5, -0.42F}, {5, 0.28F}}, color);
     tile.Gradient({0, 0.05F}, color, {0, -0.16F}, Shaded(color, 0.18F));
     for (const float side : {-1.0F, 1.0F})
         tile.Gradient({side * 0.35F, 0}, Faded(dark, 0), {side, 0}, Faded(dark, 0.28F));
@@ -117,7 +119,7 @@ void Hairdresser::Add(const Lock& lock)
         path.push_back({point.x, DropAt(point.y)});
     const std::vector<float> lengths = RunningLength([&](float t) { return OnForm(Spline(path, t), 0); });
     const auto spine = [&](float t) {
-        const float lift = Lerp(-RootDepth, lock.lift, SmoothStep(-0.08F, 0.25F, t)) + lock.flick * Power(t, 5);
+        const float lift = Lerp(-RootDepth, lock.lift, SmoothStep(-0.14F, 0.34F, t)) + lock.flick * Power(t, 5);
         return OnForm(Spline(path, ParameterAt(lengths, Clamp01(t))), lift);
     };
     // Locks crowd together at the crown, but lie side by side along a parting.

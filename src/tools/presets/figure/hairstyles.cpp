@@ -76,8 +76,8 @@ Mesh Tousled(const Character& character, Atlas& atlas)
     hair.Add({Falling(9, 0.002F, -14), 0.046F, 2 * Layer, -0.009F, 0.4F});
     hair.Add({Falling(21, 0.022F, -10), 0.036F, 0, -0.002F, 0.34F});
     hair.Add({Falling(30, 0.018F, 9), 0.046F, Layer, -0.002F, 0.34F});
-    hair.Add({Falling(-35, 0.07F, -30), 0.052F, 3 * Layer, 0.003F, 0.5F});
-    hair.Add({Falling(38, 0.08F, 28), 0.048F, 3 * Layer, 0.004F, 0.5F});
+    hair.Add({Falling(-35, 0.06F, -30), 0.052F, 1.5F * Layer, 0.007F, 0.5F});
+    hair.Add({Falling(38, 0.066F, 28), 0.048F, 1.5F * Layer, 0.007F, 0.5F});
     return hair.Hair();
 }
 

@@ -16,7 +16,8 @@ constexpr float LayerGap = 0.0004F;
 
 Tile PaintHollow(Atlas& atlas)
 {
-    const Tile tile = atlas.Add(64, 64, {{-1, -1}, {1, 1}}, Rgb(0x8C3A42));
+    // The wide surround keeps other colours out of a mouth that is barely open.
+    const Tile tile = atlas.Add(128, 128, {{-3, -3}, {3, 3}}, Rgb(0x8C3A42));
     tile.Oval({0, -0.8F}, {0.8F, 0.68F}, Rgb(0xE98A88));
     return tile;
 }
