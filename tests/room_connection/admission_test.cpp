@@ -1,0 +1,98 @@
+#include "room_connection/room_fixture.h"
+#include "simulation/rogue_client.h"
+
+namespace velmo::test {
+namespace {
+
+constexpr std::uint32_t SetUserId = 0;
+constexpr std::uint32_t SetNickName = 1;
+constexpr std::uint32_t SetRole = 3;
+
+class Admission : public RoomFixture {
+protected:
+    RogueClient& Rogue()
+    {
+        RogueClient& rogue = rogues.emplace_back(sim, counselor);
+        rogue.GetReady();
+        return rogue;
+    }
+
+    SimulatedApp& counselor = EnterRoom(sim, "counselor", {.nickName = "Aoi"});
+    std::list<RogueClient> rogues;
+};
+
+TEST_F(Admission, ATakenNickNameGetsTheFirstFreeNumber)
+{
+    EnterRoom(sim, "client1", {.nickName = "Aoi"});
+    SimulatedApp& third = EnterRoom(sim, "client2", {.nickName = "Aoi"});
+    EnterRoom(sim, "client3", {.nickName = "aoi"});
+    EXPECT_THAT(NickNames(counselor), ElementsAre("Aoi", "Aoi 1", "Aoi 2", "aoi"));
+    EXPECT_THAT(Notices(third, "enter.php", "nickname"), ElementsAre("Aoi"));
+}
+
+TEST_F(Admission, AClientCanNeitherBecomeTheHostNorBreakALineWithItsName)
+{
+    SimulatedApp& client = EnterRoom(sim, "client1");
+    RogueClient& rogue = Rogue();
+    rogue.Introduce("rogue", true);
+    rogue.Command<VelmoPlayerManager>(SetNickName, NullableString("x\nAoi"));
+    EXPECT_EQ(rogue.Player().GetComponent<VelmoPlayerManager>()->objectRole.Value(), PlayerRole::Client);
+    EXPECT_THAT(NickNames(client), ElementsAre("Aoi", "client1", "x Aoi"));
+    EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "Aoi");
+}
+
+TEST_F(Admission, OneUserIdIsTakenAndItComesBeforeTheRole)
+{
+    RogueClient& changer = Rogue();
+    changer.Introduce("rogue");
+    changer.Command<VelmoPlayerManager>(SetUserId, NullableString("rogue"));
+    EXPECT_TRUE(changer.IsConnected());
+    changer.Command<VelmoPlayerManager>(SetUserId, NullableString("somebody else"));
+    Rogue().Command<VelmoPlayerManager>(SetUserId, NullableString(""));
+    Rogue().Command<VelmoPlayerManager>(SetUserId, NullableString());
+    Rogue().Command<VelmoPlayerManager>(SetRole, false);
+    for (RogueClient& rogue : rogues)
+        EXPECT_FALSE(rogue.IsConnected());
+    EXPECT_THAT(NickNames(counselor), ElementsAre("Aoi"));
+}
+
+TEST_F(Admission, AConnectionThatDoesNotIntroduceItselfIsClosedAfterTenSeconds)
+{
+    Rogue().Command<VelmoPlayerManager>(SetUserId, NullableString("rogue"));
+    rogues.emplace_back(sim, counselor);
+    sim.Run(9);
+    EXPECT_EQ(Network(counselor).Connections().size(), 3U);
+    sim.Run(1.5);
+    for (RogueClient& rogue : rogues)
+        EXPECT_FALSE(rogue.IsConnected());
+}
+
+TEST_F(Admission, TheKickAndTheRoomLimitBindAClientThatDoesNotObey)
+{
+    for (const char* userId : {"a", "b", "c", "one too many"})
+        Rogue().Introduce(userId);
+    sim.Run(2);
+    EXPECT_TRUE(rogues.back().IsConnected());
+    sim.Run(1);
+    EXPECT_FALSE(rogues.back().IsConnected());
+    EXPECT_EQ(Network(counselor).Connections().size(), 4U);
+
+    Rogue().Introduce("a");
+    EXPECT_FALSE(rogues.front().IsConnected());
+    sim.Run(4);
+    EXPECT_TRUE(rogues.back().IsConnected());
+}
+
+TEST_F(Admission, NoNickNameOrUserIdCrossesTheNetworkInTheClear)
+{
+    std::string traffic;
+    sim.internet.tap = [&](const MemoryInternet::Packet& packet) { traffic += AsText(packet.bytes); };
+    SimulatedApp& client = EnterRoom(sim, "client1", {.nickName = "a secret name", .comment = "a secret comment"});
+    sim.internet.tap = {};
+    ASSERT_THAT(NickNames(counselor), testing::Contains("a secret name"));
+    EXPECT_EQ(traffic.find("a secret"), std::string::npos);
+    EXPECT_EQ(traffic.find(client.Game().UserId()), std::string::npos);
+}
+
+} // namespace
+} // namespace velmo::test

@@ -1,0 +1,283 @@
+#include "room_connection/room_fixture.h"
+
+namespace velmo::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// A base of its own, so that it outlives the applications that write to it.
+struct CallbackOrder {
+    std::vector<std::string> order;
+};
+
+class Entry : protected CallbackOrder, public RoomFixture {
+protected:
+    /// An application at the entry panel, whose callbacks and dialogs go into `order`.
+    SimulatedApp& Watched(const std::string& account, AppSetup setup = {})
+    {
+        SimulatedApp& app = AtEntryPanel(account, std::move(setup));
+        const auto record = [this](Callback<>& callback, const char* name) {
+            callback = [this, name, original = callback] {
+                order.emplace_back(name);
+                original();
+            };
+        };
+        record(Room(app).OnEnterRoomFailed, "ended");
+        record(Room(app).OnEnteredRoom, "entered");
+        app.world.log.verbose = true;
+        app.world.log.write = [this, write = app.world.log.write](log::Level level, std::string_view line) {
+            if (line == "ShowDialog")
+                order.emplace_back("dialog");
+            write(level, line);
+        };
+        return app;
+    }
+
+    SimulatedApp& Waiting(const std::string& account)
+    {
+        SimulatedApp& client = Watched(account);
+        PressEnter(client, "Ren");
+        EXPECT_TRUE(sim.RunUntil([&] { return client.Dialog() == WaitingDialog; }));
+        return client;
+    }
+
+    MatchData MatchOf(SimulatedApp& app, const MatchData& changes = {}) const
+    {
+        MatchData data = changes;
+        data.merge(MatchData{{MatchKeyHostAddress, outsider.Host()},
+                             {MatchKeyHostPort, 9},
+                             {MatchmakingClient::FingerprintKey, std::string(64, 'a')},
+                             {MatchKeyRoomId, app.Game().RoomId()},
+                             {MatchKeyCreatedAt, "12/26/2026 13:59:00"}});
+        return data;
+    }
+};
+
+TEST_F(Entry, TheCounselorHostsAndEntersAgainWhenTheMatchExists)
+{
+    SimulatedApp& counselor = Watched("counselor");
+    PressEnter(counselor, "Aoi");
+    EXPECT_EQ(counselor.Text("EnterRoomButton"), "入室中...");
+    counselor.Click("EnterRoomButton");
+    sim.Run(3);
+
+    EXPECT_THAT(order, ElementsAre("ended", "entered", "ended", "entered"));
+    EXPECT_THAT(Notices(counselor, "enter.php", "nickname"), ElementsAre("Aoi", "Aoi"));
+    EXPECT_TRUE(counselor.Shows("CounselingRoom"));
+    EXPECT_EQ(counselor.world.screen.sleepTimeout, SleepTimeout::Never);
+    EXPECT_THAT(counselor.errors, IsEmpty());
+
+    const Match match = Matches().at(0);
+    EXPECT_EQ(match.Text(MatchKeyRoomId), counselor.Game().RoomId());
+    EXPECT_EQ(match.Text(MatchKeyHostAddress), sim.servers.relayMachine.Host());
+    EXPECT_THAT(match.Text(MatchKeyCreatedAt).value(), testing::StartsWith("12/26/2026 14:00:0"));
+    EXPECT_EQ(match.Integer(MatchKeyPlayerCount), 1);
+}
+
+TEST_F(Entry, AClientJoinsTheRoomThatItFinds)
+{
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    SimulatedApp& client = Watched("client1");
+    PressEnter(client, "Ren", "よろしく");
+    sim.Run(2);
+
+    EXPECT_THAT(order, ElementsAre("ended", "entered"));
+    EXPECT_THAT(Notices(client, "enter.php", "comment"), ElementsAre("よろしく"));
+    for (SimulatedApp* app : {&counselor, &client}) {
+        EXPECT_THAT(NickNames(*app), ElementsAre("Ren", "counselor"));
+        EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "counselor");
+        EXPECT_THAT(app->errors, IsEmpty());
+    }
+}
+
+TEST_F(Entry, AClientWaitsBehindOneDialogUntilTheCounselorArrives)
+{
+    SimulatedApp& client = Waiting("client1");
+    sim.Run(10);
+    EXPECT_THAT(order, ElementsAre("dialog"));
+
+    EnterRoom(sim, "counselor");
+    sim.Run(2.5);
+    EXPECT_THAT(order, ElementsAre("dialog", "ended", "entered"));
+    EXPECT_EQ(client.Dialog(), "");
+    EXPECT_THAT(Notices(client, "waiting.php", "reason"), ElementsAre("RoomNotFound"));
+    EXPECT_THAT(Notices(client, "enter.php", "nickname"), ElementsAre("Ren"));
+}
+
+TEST_F(Entry, CancelEndsTheWaiting)
+{
+    SimulatedApp& client = Waiting("client1");
+    EXPECT_EQ(client.Text("OkButton"), "キャンセル");
+    client.Click("OkButton");
+    EnterRoom(sim, "counselor");
+    sim.Run(5);
+    EXPECT_THAT(order, ElementsAre("dialog", "ended"));
+    EXPECT_EQ(client.Text("EnterRoomButton"), "入室");
+    EXPECT_EQ(client.Dialog(), "");
+}
+
+TEST_F(Entry, ASlowConnectionIsNotRestartedAndCancelStopsIt)
+{
+    SimulatedApp& patient = Waiting("client1");
+    SimulatedApp& impatient = Waiting("client2");
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    counselor.network->Stall(7s);
+    sim.Run(6);
+    ASSERT_TRUE(Network(impatient).IsClientActive());
+    impatient.Click("OkButton");
+    sim.Run(3);
+
+    EXPECT_THAT(NickNames(counselor), ElementsAre("Ren", "counselor"));
+    EXPECT_TRUE(HasEntered(patient));
+    EXPECT_EQ(std::ranges::count(patient.log, "useJoinMatch"), 1);
+    EXPECT_THAT(Notices(impatient, "enter.php", "nickname"), IsEmpty());
+    EXPECT_EQ(impatient.Dialog(), "");
+}
+
+TEST_F(Entry, AFailureIsReportedInOrderForEachRole)
+{
+    const std::map<std::string, std::vector<std::string>> orders{{"client1", {"ended", "dialog", "ended"}},
+                                                                 {"counselor", {"dialog", "ended"}}};
+    for (const auto& [account, expected] : orders) {
+        SimulatedApp& app = Watched(account);
+        Publish(MatchOf(app, {{MatchKeyPlayerCount, 4}}));
+        order.clear();
+        PressEnter(app, "Ren");
+        sim.Run(2);
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(app.Dialog(), FullDialog);
+        EXPECT_THAT(Notices(app, "waiting.php", "reason"), ElementsAre("System:RoomIsFull"));
+    }
+}
+
+TEST_F(Entry, EachFailureShowsItsReasonAndLeavesNothingRunning)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string code;
+        std::function<void(SimulatedApp&)> disturb;
+    };
+    const auto publishing = [this](const MatchData& changes) {
+        return [=, this](SimulatedApp& app) { Publish(MatchOf(app, changes)); };
+    };
+    const std::vector<Case> cases{
+        {"nobody listens", "ルームが無効", "System:InvalidRoom", publishing({})},
+        {"port out of range", "ルームが無効", "System:InvalidRoom", publishing({{MatchKeyHostPort, 65545}})},
+        {"address of the wrong kind", "ルームが無効", "System:InvalidRoom", publishing({{MatchKeyHostAddress, 1}})},
+        {"the host says nothing", "ルームが無効", "System:InvalidRoom",
+         [&](SimulatedApp& app) {
+             publishing({})(app);
+             outsider.Stall(12s);
+         }},
+        {"disconnected while connecting", "タイムアウト", "System:Timeout",
+         [&](SimulatedApp& app) {
+             publishing({})(app);
+             outsider.Stall(12s);
+             ASSERT_TRUE(sim.RunUntil([&] { return Network(app).IsClientActive(); }));
+             VelmoRoomManager::StopClientTest();
+             EXPECT_EQ(app.Text("EnterRoomButton"), "入室");
+         }},
+        {"the matchmaker is lost", "原因不明", "System:SystemError",
+         [&](SimulatedApp&) {
+             sim.Run(0.5);
+             sim.servers.StartMatchmaker();
+         }},
+    };
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        SimulatedApp& app = AtEntryPanel("counselor");
+        PressEnter(app, "Aoi");
+        failure.disturb(app);
+        sim.Run(13);
+        EXPECT_EQ(app.Dialog(), "入室に失敗:\n" + failure.text);
+        EXPECT_EQ(Notices(app, "waiting.php", "reason").back(), failure.code);
+        EXPECT_EQ(app.Text("EnterRoomButton"), "入室");
+        EXPECT_FALSE(Network(app).IsClientActive());
+        sim.Remove(app);
+        publishers.clear();
+    }
+    EXPECT_THAT(sim.web->Notices("enter.php"), IsEmpty());
+}
+
+TEST_F(Entry, AFailureWhileWaitingReplacesTheDialogAndANewAttemptWorks)
+{
+    SimulatedApp& client = Waiting("client1");
+    sim.web->online = false;
+    sim.Run(3);
+    sim.web->online = true;
+    EnterRoom(sim, "counselor");
+    sim.Run(3);
+    EXPECT_EQ(client.Dialog(), "入室に失敗:\nインターネット接続がありません");
+
+    client.Click("OkButton");
+    client.Click("EnterRoomButton");
+    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(client); }));
+}
+
+TEST_F(Entry, TheSearchTakesTheNewestUsableMatchEvenWhenJoiningItFails)
+{
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    const MatchData real = Matches().at(0).data;
+    Room(counselor).DestroyMatchTest();
+
+    const MatchData::value_type newer{MatchKeyCreatedAt, "12/26/2026 15:00:00"};
+    MatchData withoutPort = MatchOf(counselor, {newer});
+    withoutPort.erase(MatchKeyHostPort);
+    Publish(MatchOf(counselor));
+    Publish(real, 1);
+    Publish(withoutPort);
+    Publish(MatchOf(counselor, {newer, {MatchKeyRoomId, "another room"}}));
+    Publish(MatchOf(counselor, {{MatchKeyCreatedAt, "2026-12-26 15:00:00"}}));
+    Publish(MatchOf(counselor, {{MatchKeyCreatedAt, "12/31/2025 15:00:00"}}));
+
+    EXPECT_THAT(EnterRoom(sim, "client1").log, Contains("JoinMatchに失敗 原因不明"));
+}
+
+TEST_F(Entry, AMatchCountsForExactlyOneDay)
+{
+    sim.Launch().Enter();
+    const auto createdAt = [](const char* time) { return Match{.data = {{MatchKeyCreatedAt, time}}}; };
+    EXPECT_EQ(SortMatchesByDate({createdAt("12/25/2026 14:00:00")}).size(), 1U);
+    EXPECT_EQ(SortMatchesByDate({createdAt("12/25/2026 13:59:59")}).size(), 0U);
+}
+
+TEST_F(Entry, WithoutAMatchmakerTheCounselorHostsAfterTenTriesAndTheHeartbeatMakesTheMatch)
+{
+    sim.servers.StopMatchmaker();
+    SimulatedApp& counselor = Watched("counselor");
+    PressEnter(counselor, "Aoi");
+    sim.Run(9.5);
+    EXPECT_THAT(order, IsEmpty());
+    sim.Run(2);
+    EXPECT_THAT(order, ElementsAre("ended", "entered"));
+
+    sim.servers.StartMatchmaker();
+    sim.Run(32);
+    EXPECT_EQ(Matches().at(0).Integer(MatchKeyPlayerCount), 1);
+    EXPECT_THAT(order, ElementsAre("ended", "entered"));
+    EnterRoom(sim, "client1");
+}
+
+TEST_F(Entry, OnlyDebugModeReportsAFailureToTheWebhook)
+{
+    const std::string webhook = "https://chat.test/hook";
+    for (const bool debugMode : {false, true}) {
+        SimulatedApp& client =
+            AtEntryPanel("client1", {.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = {}\n", webhook, debugMode)});
+        PressEnter(client, "Ren");
+        sim.Run(4);
+        ASSERT_EQ(sim.web->posts.back().url == webhook, debugMode);
+    }
+    EXPECT_EQ(sim.web->posts.back().contentType, "application/json; charset=UTF-8");
+    const JsonRecord report = JsonRecord::Parse(sim.web->posts.back().body).value();
+    const auto text = report.Get<std::string>("text");
+    EXPECT_EQ(report.Get<std::string>("username"), "入室失敗通知 Velmo");
+    EXPECT_THAT(text, HasSubstr("\nNickName: Ren\nErrorReason: RoomNotFound\nMatchList: No Match\nApp Name: Velmo\n"));
+    EXPECT_THAT(text, HasSubstr("\nLocal IP: ?\n"));
+    EXPECT_EQ(std::ranges::count(text, '\n'), 24);
+}
+
+} // namespace
+} // namespace velmo::test

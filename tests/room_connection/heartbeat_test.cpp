@@ -1,0 +1,62 @@
+#include "room_connection/room_fixture.h"
+
+namespace velmo::test {
+namespace {
+
+using Heartbeat = RoomFixture;
+
+TEST_F(Heartbeat, RefreshesTheMatchEveryThirtySeconds)
+{
+    EnterRoom(sim, "counselor");
+    sim.Run(28);
+    const Match before = Matches().at(0);
+    EXPECT_FALSE(before.Text(MatchKeyUpdatedAt));
+    sim.Run(3);
+    const Match after = Matches().at(0);
+    EXPECT_EQ(after.id, before.id);
+    EXPECT_EQ(after.Text(MatchKeyCreatedAt), before.Text(MatchKeyCreatedAt));
+    EXPECT_THAT(after.Text(MatchKeyUpdatedAt).value_or(""), testing::StartsWith("2026/12/26 14:00:3"));
+}
+
+TEST_F(Heartbeat, AfterAMatchmakerRestartOnlyTheHostPublishesTheRoomAgain)
+{
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    EnterRoom(sim, "client1");
+    const Match before = Matches().at(0);
+    sim.servers.StopMatchmaker();
+    sim.Run(15);
+    sim.servers.StartMatchmaker();
+    sim.Run(3);
+
+    const std::vector<Match> after = Matches();
+    ASSERT_EQ(after.size(), 1U);
+    EXPECT_EQ(after[0].Integer(MatchKeyHostPort), before.Integer(MatchKeyHostPort));
+    EXPECT_NE(after[0].Text(MatchKeyCreatedAt), before.Text(MatchKeyCreatedAt));
+    EXPECT_EQ(after[0].Integer(MatchKeyPlayerCount), 2);
+    EnterRoom(sim, "client2");
+    EXPECT_THAT(NickNames(counselor), ElementsAre("client1", "client2", "counselor"));
+}
+
+TEST_F(Heartbeat, NoMatchIsLeftBehindByAHostThatHasGone)
+{
+    SimulatedApp& counselor = AtEntryPanel("counselor");
+    sim.servers.matchmakerMachine.SetLag(300ms);
+    PressEnter(counselor, "Aoi");
+    ASSERT_TRUE(sim.RunUntil([&] { return Network(counselor).PublicEndpoint().has_value(); }));
+    counselor.Game().LeaveCounSelingRoom();
+    sim.Run(2);
+    sim.servers.matchmakerMachine.SetLag({});
+    EXPECT_THAT(Matches(), IsEmpty()) << "the match that was on its way";
+    EXPECT_TRUE(counselor.Shows("LoginPanel"));
+
+    SimulatedApp& again = EnterRoom(sim, "counselor");
+    sim.servers.StopMatchmaker();
+    sim.Run(2);
+    again.Game().LeaveCounSelingRoom();
+    sim.servers.StartMatchmaker();
+    sim.Run(3);
+    EXPECT_THAT(Matches(), IsEmpty()) << "the heartbeat that was reconnecting";
+}
+
+} // namespace
+} // namespace velmo::test

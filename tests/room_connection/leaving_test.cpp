@@ -1,0 +1,156 @@
+#include "room_connection/room_fixture.h"
+
+namespace velmo::test {
+namespace {
+
+const std::string HostLeftDialog = "支援スタッフが相談室から退室したため\nログアウトされました";
+
+enum class Way { Button, Pause, Quit };
+
+void Leave(SimulatedApp& app, Way way)
+{
+    switch (way) {
+    case Way::Button: return app.Game().LeaveCounSelingRoom();
+    case Way::Pause: return app.world.SetPaused(true);
+    case Way::Quit: return app.world.RequestQuit();
+    }
+}
+
+class Leaving : public RoomFixture {
+protected:
+    void ExpectLeft(SimulatedApp& app, const std::string& dialog)
+    {
+        SCOPED_TRACE(app.Game().UserId());
+        EXPECT_EQ(app.Dialog(), dialog);
+        EXPECT_FALSE(app.Shows("CounselingRoom"));
+        EXPECT_FALSE(app.Game().LoggedIn());
+        EXPECT_FALSE(Network(app).IsClientActive());
+        EXPECT_THAT(NickNames(app), IsEmpty());
+        EXPECT_FALSE(VelmoPlayerManager::LocalPlayer() || VelmoPlayerManager::HostPlayer());
+        EXPECT_EQ(app.world.screen.sleepTimeout, SleepTimeout::SystemSetting);
+        EXPECT_THAT(Notices(app, "exit.php", "room_id"), ElementsAre(app.Game().RoomId()));
+    }
+
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    SimulatedApp& first = EnterRoom(sim, "client1");
+    SimulatedApp& second = EnterRoom(sim, "client2");
+};
+
+class LeavingOnPurpose : public Leaving, public testing::WithParamInterface<Way> {
+protected:
+    /// A pause is not a choice to leave, so its user is told.
+    static std::string OwnDialog() { return GetParam() == Way::Pause ? LogoutDialog : ""; }
+};
+
+INSTANTIATE_TEST_SUITE_P(ButtonPauseQuit, LeavingOnPurpose, testing::Values(Way::Button, Way::Pause, Way::Quit));
+
+TEST_P(LeavingOnPurpose, TheHostTakesTheRoomWithIt)
+{
+    Leave(counselor, GetParam());
+    sim.Run(0.5);
+    ExpectLeft(counselor, OwnDialog());
+    ExpectLeft(first, HostLeftDialog);
+    ExpectLeft(second, HostLeftDialog);
+    EXPECT_THAT(Matches(), IsEmpty());
+    EXPECT_EQ(counselor.world.HasQuit(), GetParam() == Way::Quit);
+    EXPECT_THAT(counselor.errors, IsEmpty());
+    EXPECT_THAT(first.errors, IsEmpty());
+}
+
+TEST_P(LeavingOnPurpose, AClientLeavesTheOthersInTheRoom)
+{
+    const Referable listener;
+    std::vector<std::size_t> listSizes;
+    Room(second).OnPlayerListUpdated.Subscribe(&listener, [&](const auto& list) { listSizes.push_back(list.size()); });
+    EXPECT_EQ(Matches().at(0).Integer(MatchKeyPlayerCount), 3);
+    sim.Run(3);
+    counselor.sound->StartRecording();
+
+    Leave(first, GetParam());
+    sim.Run(0.5);
+    ExpectLeft(first, OwnDialog());
+    EXPECT_THAT(Notices(first, "exit.php", "chat"), ElementsAre(""));
+    EXPECT_THAT(listSizes, ElementsAre(2));
+    EXPECT_THAT(NickNames(counselor), ElementsAre("client2", "counselor"));
+    EXPECT_EQ(Matches().at(0).Integer(MatchKeyPlayerCount), 2);
+    EXPECT_GT(std::ranges::max(counselor.sound->Played()), 0.01F);
+}
+
+TEST_F(Leaving, ASecondCopyOfAnAccountReplacesTheFirstButNeverTheHost)
+{
+    EnterRoom(sim, "client1", {.nickName = "again"});
+    ExpectLeft(first, "同じユーザーIDでの入室を確認したため\nログアウトされました");
+    EnterRoom(sim, "counselor", {.nickName = "twin"});
+    EXPECT_THAT(NickNames(second), ElementsAre("again", "client2", "counselor", "twin"));
+    EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "counselor");
+}
+
+TEST_F(Leaving, AFifthWhoSlipsInLeavesAgainAndSeesWhy)
+{
+    EnterRoom(sim, "client3");
+    counselor.Get<MatchmakingClient>().SetMatchData({{MatchKeyPlayerCount, 3}});
+    SimulatedApp& fifth = AtEntryPanel("client4");
+    PressEnter(fifth, "Ren");
+    sim.Run(5);
+    ExpectLeft(fifth, FullDialog);
+    EXPECT_THAT(fifth.errors, IsEmpty());
+    EXPECT_THAT(Notices(fifth, "waiting.php", "reason"), ElementsAre("System:RoomIsFull"));
+    EXPECT_THAT(NickNames(first), ElementsAre("client1", "client2", "client3", "counselor"));
+    EXPECT_EQ(Matches().at(0).Integer(MatchKeyPlayerCount), 4);
+}
+
+TEST_F(Leaving, AnUnknownKickReasonShowsTheGeneralText)
+{
+    counselor.Enter();
+    VelmoRoomManager::KickPlayer(*VelmoPlayerManager::Of(*Network(counselor).Connections().at(1)), KickReason{77});
+    sim.Run(0.5);
+    ExpectLeft(first, "不明な理由でログアウトされました");
+    EXPECT_EQ(second.Dialog(), "");
+}
+
+TEST_F(Leaving, ALostClientAndThenALostHostEndInTheLogoutDialog)
+{
+    first.network->Stall(1min);
+    sim.Run(17);
+    ExpectLeft(first, LogoutDialog);
+    EXPECT_THAT(NickNames(second), ElementsAre("client2", "counselor"));
+
+    counselor.network->Crash();
+    sim.Run(1);
+    ExpectLeft(second, LogoutDialog);
+    EXPECT_THAT(Matches(), IsEmpty());
+}
+
+TEST_F(Leaving, LosingTheRelayEndsTheVisitForAll)
+{
+    sim.servers.StopRelay();
+    sim.Run(1);
+    for (SimulatedApp* app : {&counselor, &first, &second})
+        ExpectLeft(*app, LogoutDialog);
+    EXPECT_THAT(Matches(), IsEmpty());
+}
+
+TEST_F(Leaving, ASecondVisitInTheSameRunWorksLikeTheFirst)
+{
+    Leave(counselor, Way::Button);
+    sim.Run(0.5);
+    for (const auto& [app, account] : {std::pair{&counselor, "counselor"}, {&second, "client2"}}) {
+        ReachEntryPanel(*app, account);
+        EXPECT_EQ(app->Text("NickNameField"), account);
+        app->Click("EnterRoomButton");
+        ASSERT_TRUE(sim.RunUntil([app = app] { return HasEntered(*app); }));
+    }
+    sim.Run(2);
+    EXPECT_THAT(NickNames(second), ElementsAre("client2", "counselor"));
+    EXPECT_EQ(Matches().at(0).Integer(MatchKeyPlayerCount), 2);
+    EXPECT_THAT(counselor.errors, IsEmpty());
+    EXPECT_THAT(second.errors, IsEmpty());
+
+    // Having been told a reason last time must not hide this time's dialog.
+    second.network->Break();
+    sim.Run(0.5);
+    EXPECT_EQ(second.Dialog(), LogoutDialog);
+}
+
+} // namespace
+} // namespace velmo::test

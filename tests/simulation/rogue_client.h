@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/net/network_component.h"
+#include "platform/transport/client_endpoint.h"
+#include "simulation/simulation.h"
+
+namespace velmo::test {
+
+/// A client that holds the access key and obeys nothing. It sends whatever commands the test gives it.
+class RogueClient {
+public:
+    /// Connects to the room that `host` hosts.
+    RogueClient(Simulation& simulation, SimulatedApp& host);
+
+    /// Asks for a player object and waits for it.
+    void GetReady();
+
+    /// Sends command number `call` of the component `T` on its own player object, and lets it take effect.
+    template <class T, class... Args>
+    void Command(std::uint32_t call, const Args&... args)
+    {
+        const auto components = Player().GetComponentsInChildren<NetworkComponent>();
+        const auto found = std::ranges::find(components, Handle<NetworkComponent>(Player().GetComponentInChildren<T>()));
+        const auto index = static_cast<std::uint32_t>(found - components.begin());
+        Send(MakeMessage(MessageKind::Command, player_->Id(), index, call, args...));
+    }
+
+    /// Gives the user id and then the role, as an honest client does.
+    void Introduce(const std::string& userId, bool claimsToHost = false);
+
+    /// The host's copy of its player object.
+    SceneObject& Player() const { return player_->Object(); }
+    bool IsConnected();
+
+private:
+    void Send(const NetworkWriter& message);
+
+    Simulation& simulation_;
+    SimulatedApp& host_;
+    MemoryNetwork machine_;
+    std::optional<transport::ClientEndpoint> endpoint_;
+    Handle<NetworkIdentity> player_;
+    bool connected_ = false;
+};
+
+} // namespace velmo::test
