@@ -264,8 +264,8 @@ TEST_F(Entry, OnlyDebugModeReportsAFailureToTheWebhook)
 {
     const std::string webhook = "https://chat.test/hook";
     for (const bool debugMode : {false, true}) {
-        SimulatedApp& client =
-            AtEntryPanel("client1", {.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = {}\n", webhook, debugMode)});
+        SimulatedApp& client = AtEntryPanel(
+            "client1", {.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = {}\n", webhook, debugMode)});
         PressEnter(client, "Ren");
         sim.Run(4);
         ASSERT_EQ(sim.web->posts.back().url == webhook, debugMode);

@@ -20,7 +20,8 @@ public:
     void Command(std::uint32_t call, const Args&... args)
     {
         const auto components = Player().GetComponentsInChildren<NetworkComponent>();
-        const auto found = std::ranges::find(components, Handle<NetworkComponent>(Player().GetComponentInChildren<T>()));
+        const auto found =
+            std::ranges::find(components, Handle<NetworkComponent>(Player().GetComponentInChildren<T>()));
         const auto index = static_cast<std::uint32_t>(found - components.begin());
         Send(MakeMessage(MessageKind::Command, player_->Id(), index, call, args...));
     }
