@@ -2,7 +2,10 @@
 
 #include "platform/scene/format.h"
 #include "platform/system/system_clock.h"
+#include "platform/transport/security/secrets.h"
 #include "server/local/backend_server.h"
+#include "server/matchmaker/socket_matchmaker.h"
+#include "server/relay/socket_relay.h"
 #include "server/termination.h"
 
 #include <fstream>
@@ -14,6 +17,31 @@ namespace {
 struct LocalOptions {
     Path dir;
     Path accounts = ResourceFolder() / "accounts.toml";
+};
+
+/// A matchmaker and a relay on free loopback ports, under a certificate and an access key made for this run.
+class RoomServers {
+public:
+    /// The tables of velmo.toml that lead to them.
+    std::string Settings() const
+    {
+        return Format("[network]\naccessKey = \"{}\"\n", accessKey_) + Table("matchmaker", matchmaker_.Port())
+            + Table("relay", relay_.Port());
+    }
+
+private:
+    std::string Table(std::string_view name, std::uint16_t port) const
+    {
+        return Format("\n[network.{}]\nhost = \"{}\"\nport = {}\nfingerprint = \"{}\"\n", name, local_.host, port,
+                      identity_.Fingerprint());
+    }
+
+    transport::Address local_{"127.0.0.1", 0};
+    transport::Identity identity_ = transport::Identity::Make();
+    std::string accessKey_ = transport::MakeAccessKey();
+    server::SocketMatchmaker matchmaker_{{.local = local_, .identity = identity_, .accessKey = accessKey_}};
+    server::SocketRelay relay_{
+        {.local = local_, .identity = identity_, .accessKey = accessKey_, .firstRoomPort = 0, .lastRoomPort = 0}, 1};
 };
 
 void Serve(const LocalOptions& options)
@@ -32,10 +60,11 @@ void Serve(const LocalOptions& options)
         return static_cast<bool>(notices << notice.ToJson() << std::endl);
     });
     const BackendServer web(backend);
+    const RoomServers rooms;
 
     const std::string config = Format("# Written by `velmo-server local`. It holds for as long as that server runs.\n\n"
-                                      "[web]\napiHost = \"{0}\"\nprobePage = \"{0}/\"\n",
-                                      web.Address());
+                                      "{1}\n[web]\napiHost = \"{0}\"\nprobePage = \"{0}/\"\n",
+                                      web.Address(), rooms.Settings());
     WriteFileAtomically(options.dir / "velmo.toml", AsBytes(config));
     ServeUntilTerminated();
 }

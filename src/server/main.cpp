@@ -1,4 +1,5 @@
 #include "server/local_command.h"
+#include "server/room_commands.h"
 #include "server/termination.h"
 
 #include "platform/scene/log.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     program.set_version_flag("--version", "velmo-server " VELMO_VERSION);
     program.require_subcommand(1);
     AddLocalCommand(program);
+    AddMatchmakerCommand(program);
+    AddRelayCommand(program);
 
     HoldTerminationSignals();
     try {

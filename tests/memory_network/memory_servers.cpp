@@ -62,7 +62,7 @@ void MemoryServers::StartRelay()
 {
     StopRelay();
     const server::RelayOptions options{.identity = ServerIdentity(), .accessKey = AccessKey};
-    relay_ = std::make_unique<server::Relay>(relayMachine, options);
+    relay_ = std::make_unique<server::Relay>(relayMachine, std::vector<Network*>{&relayMachine}, options);
 }
 
 void MemoryServers::StopRelay()

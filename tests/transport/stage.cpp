@@ -28,7 +28,7 @@ void Stage::StartMatchmaker()
 
 void Stage::StartRelay()
 {
-    relay.address.port = relayServer.emplace(atRelay, relayOptions)->Port();
+    relay.address.port = relayServer.emplace(serverMachine, std::vector<Network*>{&atRelay}, relayOptions)->Port();
 }
 
 Network& Stage::NewMachine()

@@ -50,7 +50,8 @@ public:
     const Edge edge;
     std::vector<std::unique_ptr<transport::Network>> machines;
     transport::Network& serverMachine = NewMachine();
-    WatchedNetwork atRelay{serverMachine};
+    /// Carries the relay's rooms.
+    WatchedNetwork atRelay{edge == Edge::Memory ? serverMachine : NewMachine()};
 
     server::MatchmakerOptions matchmakerOptions;
     server::RelayOptions relayOptions;

@@ -98,4 +98,7 @@ public:
 /// Real sockets on a thread of their own. Its destructor gives closed streams a moment to deliver their last bytes.
 std::unique_ptr<Network> MakeSocketNetwork();
 
+/// Lets this process hold as many sockets as the system allows it, rather than the customary thousand.
+void RaiseSocketLimit();
+
 } // namespace velmo::transport

@@ -31,7 +31,7 @@ public:
         network_.Post([object = object_.get(), task = std::move(task)] { task(*object); });
     }
 
-    /// Only for what never changes after construction.
+    /// Only for what `T` allows any thread to read.
     const T* operator->() const { return object_.get(); }
 
 private:

@@ -12,8 +12,9 @@ constexpr std::size_t MaxWaitingCallers = 256;
 
 } // namespace
 
-Relay::Relay(Network& network, const RelayOptions& options)
+Relay::Relay(Network& network, std::vector<Network*> workers, const RelayOptions& options)
     : network_(network)
+    , workers_(std::move(workers))
     , options_(options)
     , reception_(network, {Service::Relay, options.identity, options.accessKey, MaxWaitingCallers},
                  std::bind_front(&Relay::OnHost, this))
@@ -25,8 +26,8 @@ Relay::Relay(Network& network, const RelayOptions& options)
 
 void Relay::OnHost(std::unique_ptr<Link>& link)
 {
-    Sweep(rooms_);
-    if (rooms_.size() >= options_.maxRooms || CountFrom(rooms_, link->Remote().ip) >= options_.maxRoomsPerAddress
+    Sweep(leases_);
+    if (leases_.size() >= options_.maxRooms || CountFrom(leases_, link->Remote().ip) >= options_.maxRoomsPerAddress
         || !OpenRoom(link))
         link->Refuse(Verdict::Full);
 }
@@ -37,9 +38,10 @@ bool Relay::OpenRoom(std::unique_ptr<Link>& link)
     const std::size_t portCount = options_.lastRoomPort - options_.firstRoomPort + 1;
     std::string reason;
     for (std::size_t attempt = 0; attempt < portCount; ++attempt) {
+        Network& worker = *workers_.at(portsTried_ % workers_.size());
         const auto port = static_cast<std::uint16_t>(options_.firstRoomPort + portsTried_++ % portCount);
         try {
-            rooms_.push_back(std::make_unique<RelayRoom>(network_, options_, port, link));
+            leases_.push_back(std::make_unique<Lease>(network_, worker, options_, port, link));
             return true;
         } catch (const NetworkError& error) {
             reason = error.what();
@@ -52,9 +54,9 @@ bool Relay::OpenRoom(std::unique_ptr<Link>& link)
 void Relay::Tick()
 {
     reception_.Tick();
-    Sweep(rooms_);
-    for (const auto& room : rooms_)
-        room->Tick();
+    Sweep(leases_);
+    for (const auto& lease : leases_)
+        lease->Tick();
 }
 
 } // namespace velmo::server

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/transport/link/reception.h"
-#include "server/relay/relay_room.h"
+#include "server/relay/lease.h"
 
 namespace velmo::server {
 
 /// Gives each host a public port and passes on what arrives there, unread. It lives on the network's thread.
 class Relay {
 public:
+    /// The rooms are dealt out among `workers`, of which there is at least one; over real sockets none is `network`.
     /// Throws `NetworkError` when the port cannot be had or the identity is unusable.
-    Relay(transport::Network& network, const RelayOptions& options);
+    Relay(transport::Network& network, std::vector<transport::Network*> workers, const RelayOptions& options);
 
     std::uint16_t Port() const { return port_; }
 
@@ -19,9 +20,10 @@ private:
     void Tick();
 
     transport::Network& network_;
+    std::vector<transport::Network*> workers_;
     RelayOptions options_;
     transport::Reception reception_;
-    transport::Crowd<RelayRoom> rooms_;
+    transport::Crowd<Lease> leases_;
     std::size_t portsTried_ = 0;
     std::unique_ptr<transport::Listener> listener_;
     std::uint16_t port_;

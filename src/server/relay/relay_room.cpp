@@ -1,6 +1,5 @@
 #include "server/relay/relay_room.h"
 
-#include "platform/scene/log.h"
 #include "platform/transport/security/secrets.h"
 
 namespace velmo::server {
@@ -18,28 +17,29 @@ constexpr Duration FarewellLimit = std::chrono::seconds(10);
 
 } // namespace
 
-RelayRoom::RelayRoom(Network& network, const RelayOptions& options, std::uint16_t port, std::unique_ptr<Link>& link)
+RelayRoom::RelayRoom(Network& network, const RelayOptions& options, std::uint16_t port, DatagramSeal seal,
+                     KnockHandler onKnock)
     : network_(network)
     , options_(options)
     , port_(OpenPort(network, {options.local.host, port}, std::bind_front(&RelayRoom::OnStream, this),
                      std::bind_front(&RelayRoom::OnDatagram, this)))
-    , seal_(link->MakeSeal(RelayChannel))
-    , link_(std::move(link))
+    , portNumber_(port_.listener->Port())
+    , seal_(std::move(seal))
+    , onKnock_(std::move(onKnock))
+    , timer_(network.Every(TickInterval, [this] { Tick(); }))
 {
-    log::Info("A room has opened on port {}", port_.listener->Port());
-    link_->Establish(*this, 0);
-    link_->Send(Encode(Reply{.address = {options.publicHost, port_.listener->Port()}}));
 }
 
-bool RelayRoom::IsOpen() const
+void RelayRoom::Close()
 {
-    return link_->IsOpen()
-        || (std::ranges::any_of(splices_, &Splice::IsOpen) && network_.Now() - closedAt_ < FarewellLimit);
+    closedAt_ = network_.Now();
+    port_ = {};
+    arrivals_.clear();
+    Tick();
 }
 
 void RelayRoom::Tick()
 {
-    link_->Tick();
     for (const auto& arrival : arrivals_)
         arrival->Tick();
     for (const auto& splice : splices_)
@@ -48,20 +48,7 @@ void RelayRoom::Tick()
     Sweep(splices_);
     knocks_ = 0;
     AnnounceVisitors();
-}
-
-void RelayRoom::OnFrame(ByteView)
-{
-    throw ProtocolError("a host sends the relay nothing but keep-alives");
-}
-
-void RelayRoom::OnClosed(const std::string& reason)
-{
-    log::Info("The room on port {} has closed: {}", port_.listener->Port(), reason);
-    closedAt_ = network_.Now();
-    port_ = {};
-    for (const auto& arrival : arrivals_)
-        arrival->stream.reset();
+    emptied_ = closedAt_ && (splices_.empty() || network_.Now() - *closedAt_ >= FarewellLimit);
 }
 
 void RelayRoom::OnStream(std::unique_ptr<Stream> stream)
@@ -90,7 +77,7 @@ void RelayRoom::AnnounceVisitors()
         Knock knock{arrival->Alias()};
         FillRandomly(knock.ticket);
         arrival->ticket = knock.ticket;
-        link_->Send(Encode(knock));
+        onKnock_(knock);
     }
 }
 
@@ -137,14 +124,15 @@ void RelayRoom::FromHost(const SocketAddress& from, ByteView datagram)
         return;
     if (opened->newest)
         hostAddress_ = from;
+    Parcel parcel;
     try {
-        const Parcel parcel = ParseParcel(opened->content);
-        for (const auto& splice : splices_) {
-            if (splice->Alias() == parcel.visitor && splice->TakeDatagram(Splice::ToVisitor))
-                return port_.datagrams->Send({splice->Ip(), parcel.port}, parcel.payload);
-        }
-    } catch (const ProtocolError& error) {
-        link_->Drop(error.what());
+        parcel = ParseParcel(opened->content);
+    } catch (const ProtocolError&) {
+        return;
+    }
+    for (const auto& splice : splices_) {
+        if (splice->Alias() == parcel.visitor && splice->TakeDatagram(Splice::ToVisitor))
+            return port_.datagrams->Send({splice->Ip(), parcel.port}, parcel.payload);
     }
 }
 

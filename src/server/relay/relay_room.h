@@ -6,23 +6,28 @@
 #include "server/relay/arrival.h"
 #include "server/relay/splice.h"
 
+#include <atomic>
+
 namespace velmo::server {
 
 /// One host's public port, and all that passes through it.
-class RelayRoom : private transport::Link::Observer {
+class RelayRoom {
 public:
-    /// Takes the link and welcomes the host. When the port cannot be had, throws `NetworkError` and leaves the link.
-    RelayRoom(transport::Network& network, const RelayOptions& options, std::uint16_t port,
-              std::unique_ptr<transport::Link>& link);
+    using KnockHandler = std::function<void(const transport::Knock&)>;
 
-    /// A room outlasts its host's link for a moment, so that the host's last words reach its visitors.
-    bool IsOpen() const;
-    const transport::IpAddress& Ip() const { return link_->Remote().ip; }
-    void Tick();
+    /// `seal` is for the host's datagrams. Throws `NetworkError` when the port cannot be had.
+    RelayRoom(transport::Network& network, const RelayOptions& options, std::uint16_t port,
+              transport::DatagramSeal seal, KnockHandler onKnock);
+
+    /// Gives up the port. Joined streams go on for a moment, so that the host's last words reach its visitors.
+    void Close();
+
+    // For any thread.
+    std::uint16_t Port() const { return portNumber_; }
+    bool HasEmptied() const { return emptied_; }
 
 private:
-    void OnFrame(ByteView frame) override;
-    void OnClosed(const std::string& reason) override;
+    void Tick();
 
     void OnStream(std::unique_ptr<transport::Stream> stream);
     void OnOpening(Arrival& arrival);
@@ -37,14 +42,17 @@ private:
     transport::Network& network_;
     const RelayOptions& options_;
     transport::Port port_;
+    std::uint16_t portNumber_;
     transport::DatagramSeal seal_;
-    std::unique_ptr<transport::Link> link_;
-    transport::Time closedAt_;
+    KnockHandler onKnock_;
+    std::optional<transport::Time> closedAt_;
+    std::atomic<bool> emptied_ = false;
     std::optional<transport::SocketAddress> hostAddress_;
     transport::VisitorAlias lastAlias_ = 0;
     std::size_t knocks_ = 0;
     transport::Crowd<Arrival> arrivals_;
     transport::Crowd<Splice> splices_;
+    std::unique_ptr<transport::Timer> timer_;
 };
 
 } // namespace velmo::server

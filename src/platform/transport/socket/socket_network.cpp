@@ -6,6 +6,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <sys/resource.h>
 
 namespace velmo::transport {
 
@@ -104,6 +105,14 @@ private:
 std::unique_ptr<Network> MakeSocketNetwork()
 {
     return std::make_unique<SocketNetwork>();
+}
+
+void RaiseSocketLimit()
+{
+    if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 } // namespace velmo::transport

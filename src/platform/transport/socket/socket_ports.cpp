@@ -30,6 +30,7 @@ void OpenAndBind(Socket& socket, const Address& local)
             endpoint.address(asio::ip::address_v4::any());
         socket.open(endpoint.protocol());
     }
+    KeepFromChildren(socket);
     if (endpoint.address().is_v6())
         socket.set_option(asio::ip::v6_only(false));
     if constexpr (std::is_same_v<Socket, tcp::acceptor>)

@@ -146,6 +146,7 @@ private:
                                   else
                                       TryNextAddress();
                               }));
+        KeepFromChildren(socket_);
         if (candidates_.empty())
             return;
         deadline_.expires_after(AddressLimit);
@@ -258,6 +259,7 @@ std::unique_ptr<Stream> Connect(asio::io_context& io, const Address& address)
 
 std::unique_ptr<Stream> Adopt(tcp::socket accepted)
 {
+    KeepFromChildren(accepted);
     auto connection = std::make_shared<Connection>(std::move(accepted));
     connection->OnConnected();
     return std::make_unique<SocketStream>(std::move(connection));
