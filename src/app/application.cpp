@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "app/version.h"
 #include "platform/system/settings_file.h"
+#include "platform/view/camera_item.h"
 
 #include <csignal>
 #include <random>
@@ -46,8 +47,8 @@ Application::Application(int& argc, char** argv, const Options& options)
 
     WorldWindow::PrepareProcess();
     qt_.emplace(argc, argv);
-    QGuiApplication::setApplicationName(ProductName);
-    QGuiApplication::setDesktopFileName("velmo");
+    QApplication::setApplicationName(ProductName);
+    QApplication::setDesktopFileName("velmo");
 
     world_.emplace(std::random_device()());
     world_->log.verbose = log::ProcessLog().verbose = options.verbose || settings.config->DebugMode();
@@ -65,6 +66,7 @@ void Application::OpenWindow(PlatformEnum platform)
     // The bootstrap shows nothing; running it now lets the first picture be the login.
     world_->Step(0);
 
+    qmlRegisterType<CameraItem>("Velmo", 1, 0, "CameraItem");
     window_.emplace(*world_, QUrl("qrc:/Velmo/Main.qml"));
     window_->setTitle(ProductName);
     window_->setMinimumSize(phone ? SmallestPhoneSize : SmallestDesktopSize);
@@ -83,7 +85,7 @@ int Application::Run()
     signalPoll.start(std::chrono::milliseconds(100));
 
     QObject::connect(&*window_, &WorldWindow::ended, [] { QCoreApplication::exit(); });
-    return QGuiApplication::exec();
+    return QApplication::exec();
 }
 
 int ReportFatalError(const std::exception& error)

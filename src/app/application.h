@@ -5,7 +5,7 @@
 #include "platform/scene/world.h"
 #include "platform/view/world_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace velmo {
 
@@ -24,7 +24,7 @@ public:
 private:
     void OpenWindow(PlatformEnum platform);
 
-    std::optional<QGuiApplication> qt_;
+    std::optional<QApplication> qt_;
     std::optional<World> world_;
     std::optional<WorldWindow> window_;
 };

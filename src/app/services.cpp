@@ -11,6 +11,7 @@
 #include "platform/system/system_clock.h"
 #include "platform/system/udp/udp_sockets.h"
 #include "platform/transport/network.h"
+#include "platform/view/desktop_file_dialog.h"
 #include "platform/vision/cameras/system_camera_list.h"
 
 namespace velmo {
@@ -28,6 +29,7 @@ void ProvideRealServices(World& world, [[maybe_unused]] const AppSettings& setti
     world.Provide<CameraList>(std::make_shared<SystemCameraList>());
     world.Provide(MakeNetworkHttpClient());
     world.Provide(MakeThisDevice());
+    world.Provide(MakeDesktopFileDialog());
     world.Provide<transport::Network>(transport::MakeSocketNetwork());
     world.Provide<audio::SoundDevices>(std::make_shared<audio::SystemSoundDevices>(onlyMicrophone));
 }

@@ -2,16 +2,16 @@
 
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
-#include "ui/enter_room/velmo_enter_room_ui_manager.h"
 
 namespace velmo::test {
 
 void ReachEntryPanel(SimulatedApp& app, const std::string& account)
 {
     app.LogIn(account + "@example.com");
-    app.Object("EnterRoomPanel").SetActive(true);
-    app.Get<VelmoEnterRoomUIManager>().Initialize(app.Game().RoomId(),
-                                                  {&app.Game(), &VelmoGameManager::GotoCounSelingRoom});
+    while (app.Shows("DecideButton")) {
+        app.Click("DecideButton");
+        app.simulation.Step();
+    }
 }
 
 void PressEnter(SimulatedApp& app, const std::string& nickName, const std::string& comment)

@@ -5,6 +5,7 @@
 #include "platform/controls/input_field.h"
 #include "platform/controls/toggle.h"
 #include "platform/system/device.h"
+#include "platform/system/file_dialog.h"
 #include "simulation/simulation.h"
 #include "support/find_object.h"
 
@@ -16,6 +17,20 @@ struct PlainDevice final : DeviceInspector {
     Pending<DeviceDescription> Describe() override { return Pending<DeviceDescription>::Resolved({}); }
 };
 
+struct ScriptedFileDialog final : FileDialog {
+    explicit ScriptedFileDialog(Path& choice)
+        : choice(choice)
+    {
+    }
+
+    Pending<Path> Open(const std::string&, const FileFilter&) override
+    {
+        return Pending<Path>::Resolved(std::exchange(choice, {}));
+    }
+
+    Path& choice;
+};
+
 void RequireUsable(const Control& control)
 {
     if (!control.IsUsable())
@@ -25,10 +40,10 @@ void RequireUsable(const Control& control)
 } // namespace
 
 SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
-    : storage(setup.storage)
+    : simulation(simulation)
+    , storage(setup.storage)
     , network(std::make_shared<MemoryNetwork>(simulation.internet))
     , world(simulation.random.Next())
-    , simulation_(simulation)
 {
     world.log.write = [this](log::Level level, std::string_view line) {
         log.emplace_back(line);
@@ -50,21 +65,22 @@ SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
 void SimulatedApp::ProvideServices(RuntimePlatform platform)
 {
     world.Provide(std::make_shared<AppInfo>(AppInfo{"Velmo", "1.2.3", platform, storage->dataFolder / ""}));
-    world.Provide<WallClock>(simulation_.clock);
+    world.Provide<WallClock>(simulation.clock);
     world.Provide(std::shared_ptr<PreferenceStore>(storage, &storage->preferences));
     world.Provide(std::shared_ptr<CredentialStore>(storage, &storage->credentials));
     world.Provide<UdpSockets>(trackerPorts);
     world.Provide<ChildProcesses>(tracker);
     world.Provide<CameraList>(cameras);
-    world.Provide<HttpClient>(simulation_.web);
     world.Provide<audio::SoundDevices>(sound);
+    world.Provide<HttpClient>(simulation.web);
+    world.Provide<FileDialog>(std::make_shared<ScriptedFileDialog>(chosenFile));
     world.Provide<DeviceInspector>(std::make_shared<PlainDevice>());
     world.Provide<transport::Network>(network);
 }
 
 World& SimulatedApp::Enter()
 {
-    simulation_.Enter(world);
+    simulation.Enter(world);
     return world;
 }
 
@@ -114,7 +130,7 @@ std::string SimulatedApp::Dialog()
 
 void SimulatedApp::ShowFace(MiensoData face, double seconds)
 {
-    for (const double end = world.Time() + seconds; world.Time() < end; simulation_.Step(2)) {
+    for (const double end = world.Time() + seconds; world.Time() < end; simulation.Step(2)) {
         face.time = world.Time();
         if (tracker->IsRunning())
             trackerPorts->Send(std::stoi(tracker->Option("--port")), EncodeFrame(face));
@@ -128,7 +144,7 @@ void SimulatedApp::LogIn(const std::string& email, const std::string& password)
     Type("EmailField", email);
     Type("PasswordField", password);
     Click("LoginButton");
-    simulation_.Step(8);
+    simulation.Step(8);
 }
 
 } // namespace velmo::test

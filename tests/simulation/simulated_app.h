@@ -39,6 +39,7 @@ class SimulatedApp {
 public:
     SimulatedApp(Simulation& simulation, AppSetup setup);
 
+    Simulation& simulation;
     const std::shared_ptr<UserStorage> storage;
     const std::shared_ptr<MemoryNetwork> network;
     const std::shared_ptr<audio::SteppedSoundDevices> sound = std::make_shared<audio::SteppedSoundDevices>();
@@ -49,6 +50,8 @@ public:
     const std::shared_ptr<FakeTracker> tracker = std::make_shared<FakeTracker>();
     const std::shared_ptr<MemoryUdpSockets> trackerPorts = std::make_shared<MemoryUdpSockets>();
     const std::shared_ptr<FixedCameraList> cameras = std::make_shared<FixedCameraList>();
+    /// What the user picks in the next file dialog; empty cancels it.
+    Path chosenFile;
     World world;
 
     /// Makes this the current world until another is entered, so that the test can call into it.
@@ -86,8 +89,6 @@ public:
 
 private:
     void ProvideServices(RuntimePlatform platform);
-
-    Simulation& simulation_;
 };
 
 } // namespace velmo::test

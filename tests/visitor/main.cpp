@@ -13,6 +13,11 @@ int main(int argc, char** argv)
     test::VisitPlan plan;
     program.add_option("--email", plan.email, "The account to log in with")->required();
     program.add_option("--password", plan.password, "Its password")->capture_default_str();
+    program.add_option("--avatar", plan.avatar, "The avatar to pick, from 0")->check(CLI::NonNegativeNumber);
+    program.add_option("--background", plan.background, "The background for a counselor to pick, from 0")
+        ->check(CLI::NonNegativeNumber);
+    program.add_option("--background-file", plan.backgroundFile, "A picture for a counselor to add and pick")
+        ->check(CLI::ExistingFile);
     program.add_option("--screenshots", plan.screenshots, "Saves a picture of each step here")->type_name("DIR");
     program.add_option("--size", plan.size, "Resizes the window first")->type_name("WIDTHxHEIGHT")->delimiter('x');
 

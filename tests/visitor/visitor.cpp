@@ -7,15 +7,6 @@
 
 namespace velmo::test {
 
-namespace {
-
-void Say(const std::string& line)
-{
-    std::cout << line << std::endl;
-}
-
-} // namespace
-
 Visitor::Visitor(Application& application, VisitPlan plan)
     : world_(application.GetWorld())
     , window_(world_, application.Window())
@@ -31,6 +22,7 @@ void Visitor::Play()
     if (plan_.size)
         world_.screen.requestedSize = {plan_.size->first, plan_.size->second};
     LogIn();
+    Prepare();
 }
 
 void Visitor::LogIn()
@@ -49,6 +41,11 @@ void Visitor::LogIn()
         throw std::runtime_error("the login failed");
     }
     Say("logged in");
+}
+
+void Visitor::Say(const std::string& line)
+{
+    std::cout << line << std::endl;
 }
 
 void Visitor::Watch()

@@ -8,6 +8,11 @@ namespace velmo::test {
 struct VisitPlan {
     std::string email;
     std::string password = "demo";
+    /// Positions in the pickers; without one, the stored choice stays.
+    std::optional<int> avatar;
+    std::optional<int> background;
+    /// A picture that the counselor adds and chooses.
+    Path backgroundFile;
     Path screenshots;
     std::optional<std::pair<int, int>> size;
 };
@@ -22,7 +27,11 @@ public:
 
 private:
     void LogIn();
+    void Prepare();
+    void Pick(const std::string& panel, std::optional<int> index);
+    void AddBackgroundFile();
 
+    static void Say(const std::string& line);
     void Watch();
     void Photograph(const std::string& step);
 

@@ -3,6 +3,13 @@ import Velmo
 
 // The layers of the desktop and the phone scene, from the back to the front.
 Item {
+    // The login covers it, and should not wait for it.
+    Loader {
+        anchors.fill: parent
+        active: !Scene.root.find("LoginPanel").shown
+        sourceComponent: Picture { node: Scene.root.find("Background") }
+    }
+
     Panel {
         anchors.fill: parent
         node: Scene.root.find("PreparationScreen")

@@ -1,5 +1,6 @@
 #include "app/scenes/app_settings.h"
 
+#include "platform/avatar/vrm/vrm_reader.h"
 #include "platform/system/qt/network_http_client.h"
 #include "platform/system/text.h"
 
@@ -40,6 +41,24 @@ transport::ServerAccess ReadServer(SettingsFile& file, const std::string& table)
     return server;
 }
 
+/// Loads the files that the key lists, or else the ones that ship in a resource folder.
+template <class Load>
+auto ReadPresets(SettingsFile& file, const std::string& key, const char* resourceFolder, Load load)
+{
+    std::vector<decltype(load(Path()))> presets;
+    std::vector<Path> paths = file.FilePaths(key);
+    try {
+        if (paths.empty()) {
+            paths.assign(std::filesystem::directory_iterator(ResourceFolder() / resourceFolder), {});
+            std::ranges::sort(paths);
+        }
+        std::ranges::transform(paths, std::back_inserter(presets), load);
+    } catch (const std::runtime_error& error) {
+        file.Fail(key, error.what());
+    }
+    return presets;
+}
+
 void ReadDebugSwitches(SettingsFile& file, VelmoConfig& config)
 {
     config.debugMode = file.Flag("debug.debugMode");
@@ -70,6 +89,10 @@ AppSettings ReadAppSettings(SettingsFile& file)
     ReadDebugSwitches(file, config);
     config.roomConfig.maxPlayerCount =
         file.Integer("room.maxPlayerCount", config.roomConfig.maxPlayerCount, 1, mostPlayers);
+
+    config.avatarConfig.presetAvatarList = ReadPresets(file, "presets.avatars", "avatars", LoadVrm);
+    config.backgroundConfig.presetBackgroundList =
+        ReadPresets(file, "presets.backgrounds", "backgrounds", Sprite::FromFile);
 
     file.RejectUnreadKeys();
     return settings;

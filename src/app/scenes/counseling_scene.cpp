@@ -8,6 +8,8 @@
 #include "core/game/velmo_game_manager.h"
 #include "core/web/internet_connection_checker.h"
 #include "platform/controls/builders.h"
+#include "room/sync/velmo_background_manager.h"
+#include "tracking/avatar/avatar_rig.h"
 
 namespace velmo {
 
@@ -22,29 +24,42 @@ VelmoGameManager& AddGameManager(SceneObject& root, const AppSettings& settings)
     return game;
 }
 
-void BuildCommon(SceneObject& root, const AppSettings& settings)
+void AddBackground(SceneObject& root, const BackgroundConfig& config)
+{
+    auto& backgrounds = Add<VelmoBackgroundManager>(root, "Background");
+    backgrounds.Object().AddComponent<VelmoLocalFileManager>();
+    backgrounds.backgroundImage = backgrounds.Object().AddComponent<Image>();
+    backgrounds.backgroundImage->sprite = config.defaultBackground();
+}
+
+/// Gives the rig, to which the scene adds its tracker.
+AvatarRig BuildCommon(SceneObject& root, const AppSettings& settings, PlatformEnum platform)
 {
     VelmoGameManager& game = AddGameManager(root, settings);
     AddRoomConnection(root, game, settings);
     Add<PlatformManager>(root, "PlatformManager");
+    AddBackground(root, settings.config->backgroundConfig);
+    const AvatarRig rig =
+        AddAvatarRig(root, settings.config->avatarConfig, platform == PlatformEnum::Desktop ? 0.4F : 0.7F);
 
-    game.prepareEnterRoomUIManager = AddPreparationScreen(root);
+    VelmoPrepareEnterRoomUIManager& preparation = AddPreparationScreen(root, platform);
+    preparation.settingPanel = AddSettingsPanel(root, platform);
+    game.prepareEnterRoomUIManager = preparation;
     game.counselingRoom = root.AddChild("CounselingRoom", false);
     game.dialogUIManager = AddDialog(root);
+    return rig;
 }
 
 } // namespace
 
 void BuildDesktopScene(SceneObject& root, const AppSettings& settings)
 {
-    BuildCommon(root, settings);
-    AddSettingsPanel(root, PlatformEnum::Desktop);
+    BuildCommon(root, settings, PlatformEnum::Desktop);
 }
 
 void BuildMobileScene(SceneObject& root, const AppSettings& settings)
 {
-    BuildCommon(root, settings);
-    AddSettingsPanel(root, PlatformEnum::Mobile);
+    BuildCommon(root, settings, PlatformEnum::Mobile);
 }
 
 } // namespace velmo

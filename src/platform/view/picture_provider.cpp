@@ -8,14 +8,14 @@ namespace velmo {
 
 namespace {
 
-constexpr int LargestUsefulEdge = 2560;
-
-std::shared_ptr<const Picture> PixelsOf(const Sprite& sprite)
+std::shared_ptr<const Picture> PixelsOf(const Sprite& sprite, QSize wanted)
 {
     if (sprite.Pixels())
         return sprite.Pixels();
     try {
-        if (std::optional<Picture> picture = DecodePicture(ReadFile(sprite.File()), LargestUsefulEdge))
+        const QSize covering = QSize(sprite.Width(), sprite.Height()).scaled(wanted, Qt::KeepAspectRatioByExpanding);
+        const int edge = std::max(covering.width(), covering.height());
+        if (std::optional<Picture> picture = DecodePicture(ReadFile(sprite.File()), edge))
             return std::make_shared<const Picture>(std::move(*picture));
         throw FileError(sprite.File(), "cannot be decoded");
     } catch (const FileError& error) {
@@ -31,17 +31,31 @@ QImage Blank(QSize size)
     return image;
 }
 
-QImage CropAndRound(const QImage& image, QSize size, double radius)
+QImage Crop(const QImage& image, QSize size)
 {
-    const QImage scaled = image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    QImage rounded = Blank(size);
+    QRect middle({}, size.scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
+    middle.moveCenter(image.rect().center());
+    return image.copy(middle & image.rect()).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Round(const QImage& image, double radius)
+{
+    QImage rounded = Blank(image.size());
     QPainter painter(&rounded);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(scaled);
-    painter.setBrushOrigin((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2);
+    painter.setBrush(image);
     painter.drawRoundedRect(rounded.rect(), radius, radius);
     return rounded;
+}
+
+bool IsOpaque(const Picture& picture)
+{
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) {
+        if (picture.rgba[alpha] != 255)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -69,20 +83,17 @@ std::shared_ptr<const Sprite> PictureProvider::Find(qulonglong number)
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const std::shared_ptr<const Sprite> sprite = Find(id.section('/', 0, 0).toULongLong());
-    const std::shared_ptr<const Picture> pixels = sprite ? PixelsOf(*sprite) : nullptr;
+    const auto pixels = sprite && !requestedSize.isEmpty() ? PixelsOf(*sprite, requestedSize) : nullptr;
     if (!pixels)
         return Blank({1, 1});
 
-    const QImage image(pixels->rgba.data(), pixels->width, pixels->height, QImage::Format_RGBA8888);
-    *size = image.size();
-    if (const QString radius = id.section('/', 1); !radius.isEmpty() && !requestedSize.isEmpty())
-        return CropAndRound(image, requestedSize, radius.toDouble() * requestedSize.width());
-
+    *size = requestedSize;
+    const QImage whole(pixels->rgba.data(), pixels->width, pixels->height, QImage::Format_RGBA8888);
+    const QImage image = Crop(whole, requestedSize);
+    if (const double radius = id.section('/', 1).toDouble(); radius > 0)
+        return Round(image, radius * image.width());
     // An opaque picture is drawn without blending, which halves its cost on software OpenGL.
-    bool opaque = true;
-    for (std::size_t alpha = 3; opaque && alpha < pixels->rgba.size(); alpha += 4)
-        opaque = pixels->rgba[alpha] == 255;
-    return image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    return image.convertToFormat(IsOpaque(*pixels) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace velmo

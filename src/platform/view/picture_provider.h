@@ -9,8 +9,8 @@
 
 namespace velmo {
 
-/// Serves sprites to QML's `Image`. With "/RADIUS" after its address, a picture is cropped to the requested size
-/// and gets corners of that radius, given as a share of the width.
+/// Serves sprites to QML's `Image`, cropped to the requested size. "/RADIUS" after a picture's address rounds its
+/// corners by that share of the width.
 class PictureProvider : public QQuickImageProvider {
 public:
     static constexpr const char* Name = "picture";

@@ -5,18 +5,17 @@ Item {
     id: screen
 
     required property Node node
+    readonly property Node login: node.find("LoginPanel")
 
-    Panel {
+    Loader {
         anchors.fill: parent
-        node: screen.node.find("LoginPanel")
-        file: "preparation/LoginPanel.qml"
+        active: screen.node.shown && !screen.login.shown
+        onActiveChanged: if (active) setSource("PreparationSteps.qml", { node: screen.node })
     }
 
     Panel {
-        x: Theme.upright ? (screen.width - width) / 2 : screen.width - width - 2 * Theme.margin
-        y: Theme.upright ? screen.height - height - Theme.margin : (screen.height - height + Theme.touchTarget) / 2
-        width: Math.min(400, screen.width - 2 * Theme.margin)
-        node: screen.node.find("EnterRoomPanel")
-        file: "preparation/EnterRoomPanel.qml"
+        anchors.fill: parent
+        node: screen.login
+        file: "preparation/LoginPanel.qml"
     }
 }

@@ -1,0 +1,6 @@
+import Velmo
+
+SelectionPanel {
+    title: "アバターを選びましょう"
+    explanation: "相手に見えるのはアバターだけです。"
+}

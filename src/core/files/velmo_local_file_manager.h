@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/controls/sprite.h"
+#include "platform/scene/callback.h"
+#include "platform/scene/component.h"
+
+#include <map>
+
+namespace velmo {
+
+/// Keeps the counselor's own background pictures in the data folder.
+///
+/// Every operation works on one list: the folder's JPEG and PNG files that can be decoded, by name without regard
+/// to case. So a position means the same picture in all of them.
+class VelmoLocalFileManager : public Component {
+public:
+    using Sprites = std::vector<Sprite>;
+
+    /// Lets the user choose a picture and copies it into the folder. Answers `presetCount` plus its position, or -1
+    /// when nothing was added.
+    Routine AddBackgroundImage(int presetCount, Callback<int> callback);
+
+    /// Answers none when the folder does not exist.
+    Routine LoadBackgroundImages(Callback<const std::optional<Sprites>&> callback);
+
+    std::optional<Path> GetFilePathWithIndex(int index);
+
+private:
+    struct CheckedFile {
+        std::filesystem::file_time_type modified;
+        /// Nothing for a file that cannot be decoded.
+        Sprite sprite;
+    };
+
+    std::optional<Sprites> LocalList();
+    const Sprite& Check(const Path& path);
+
+    /// Spares decoding every picture again whenever the list is needed.
+    std::map<Path, CheckedFile> checked_;
+};
+
+} // namespace velmo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/pending.h"
+#include "platform/scene/world.h"
+#include "platform/system/files.h"
+
+namespace velmo {
+
+struct FileFilter {
+    std::string name;
+    /// In lower case, without the dot.
+    std::vector<std::string> extensions;
+};
+
+class FileDialog {
+public:
+    virtual ~FileDialog() = default;
+
+    /// Lets the user choose one existing file; the answer is empty after a cancel. Frames go on meanwhile.
+    virtual Pending<Path> Open(const std::string& title, const FileFilter& filter) = 0;
+};
+
+/// The current world's.
+inline FileDialog& OpenFileDialog()
+{
+    return World::Current().Service<FileDialog>();
+}
+
+} // namespace velmo
