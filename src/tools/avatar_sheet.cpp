@@ -5,9 +5,10 @@
 #include "platform/avatar/build_avatar.h"
 #include "platform/avatar/vrm/vrm_reader.h"
 #include "platform/render/camera.h"
-#include "platform/render/gl/offscreen_renderer.h"
+#include "platform/render/software/software_renderer.h"
 #include "platform/scene/world.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -102,6 +103,16 @@ private:
     float top_ = 0;
 };
 
+/// Qt draws text only inside an application, which needs no display.
+std::unique_ptr<QGuiApplication> StartQt()
+{
+    static char name[] = "velmo-tools";
+    static char* arguments[]{name, nullptr};
+    static int count = 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return QGuiApplication::instance() ? nullptr : std::make_unique<QGuiApplication>(count, arguments);
+}
+
 QImage ViewOf(Picture& picture)
 {
     return {picture.rgba.data(), picture.width, picture.height, QImage::Format_RGBA8888};
@@ -114,7 +125,8 @@ void WriteAvatarSheet(const Path& output, const std::vector<Path>& files)
     std::vector<std::shared_ptr<const AvatarModel>> models;
     std::ranges::transform(files, std::back_inserter(models), LoadVrm);
 
-    OffscreenRenderer renderer;
+    const auto fonts = StartQt();
+    SoftwareRenderer renderer;
     Picture sheet{CellSize * static_cast<int>(std::size(Columns)),
                   HeadingHeight + CellSize * static_cast<int>(models.size())};
     sheet.rgba.resize(std::size_t{4} * sheet.width * sheet.height);
@@ -128,7 +140,7 @@ void WriteAvatarSheet(const Path& output, const std::vector<Path>& files)
     for (int row = 0; row < std::ssize(models); ++row) {
         Studio studio(models[row]);
         for (int column = 0; column < std::ssize(Columns); ++column) {
-            Picture cell = renderer.Draw(studio.Take(Columns[column]), CellSize, CellSize);
+            Picture cell = renderer.DrawPicture(studio.Take(Columns[column]), CellSize, CellSize);
             painter.drawImage(column * CellSize, HeadingHeight + row * CellSize, ViewOf(cell));
             if (row == 0)
                 painter.drawText(column * CellSize, 0, CellSize, HeadingHeight, Qt::AlignCenter,

@@ -1,6 +1,12 @@
-#include "platform/render/gl/offscreen_renderer.h"
-#include "platform/scene/log.h"
+#include "platform/render/gl/camera_view.h"
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/software/software_renderer.h"
+#include "platform/scene/world.h"
 
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QQuickWindow>
 #include <gmock/gmock.h>
 
 namespace velmo {
@@ -40,15 +46,44 @@ std::shared_ptr<const Texture> TextureOf(Bytes file)
                                                    Texture::Wrap::Clamp, Texture::Wrap::Clamp});
 }
 
-struct RendererTest : testing::Test {
-    OffscreenRenderer renderer;
+QGuiApplication StartQt()
+{
+    static char name[] = "test-render";
+    static char* arguments[]{name, nullptr};
+    static int count = 1;
+    return {count, arguments};
+}
+
+Picture DrawOnTheProcessor(const Shot& shot)
+{
+    return SoftwareRenderer().DrawPicture(shot, Size, Size);
+}
+
+Picture DrawWithOpenGl(const Shot& shot)
+{
+    const QGuiApplication application = StartQt();
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        throw std::runtime_error("no OpenGL");
+    GlRenderer renderer;
+    renderer.Draw(shot, {Size, Size});
+
+    QOpenGLFramebufferObject reader(Size, Size);
+    reader.bind();
+    QOpenGLFunctions& gl = *context.functions();
+    gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, renderer.TextureId(), 0);
+    const QImage image = reader.toImage(false).convertToFormat(QImage::Format_RGBA8888);
+    return {Size, Size, Bytes(image.constBits(), image.constBits() + image.sizeInBytes())};
+}
+
+/// Both renderers must draw the same.
+struct RendererTest : testing::TestWithParam<Picture (*)(const Shot&)> {
     Picture picture;
 
-    /// The view is two metres wide.
-    void Draw(std::vector<PosedMesh> meshes)
-    {
-        picture = renderer.Draw({{.orthographic = true}, std::move(meshes)}, Size, Size);
-    }
+    /// The default view is two metres wide.
+    void Draw(std::vector<PosedMesh> meshes, Lens lens = {.orthographic = true}) { picture = GetParam()({lens, std::move(meshes)}); }
 
     std::array<int, 4> At(int x, int y) const
     {
@@ -57,7 +92,7 @@ struct RendererTest : testing::Test {
     }
 };
 
-TEST_F(RendererTest, DrawsNearOverFarAndBlendsInAnyOrderOnAClearGround)
+TEST_P(RendererTest, DrawsNearOverFarAndBlendsInAnyOrderOnAClearGround)
 {
     Draw({Square(Unlit({{0, 1, 0, 0.5F}}, Material::Alpha::Blend), {0, 0, 1}), Square(Unlit({Red}), {0.5F, 0.5F, 2}),
           Square(Unlit({Blue}), {0, 0.5F, 3})});
@@ -66,12 +101,9 @@ TEST_F(RendererTest, DrawsNearOverFarAndBlendsInAnyOrderOnAClearGround)
     EXPECT_THAT(At(24, 24), IsColor(0, 128, 128, 255));
     EXPECT_THAT(At(24, 40), IsColor(0, 255, 0, 128));
     EXPECT_EQ(At(4, 60)[3], 0);
-
-    Draw({Square(Unlit({Red}), {-0.5F, -0.5F, 2})});
-    EXPECT_EQ(At(40, 8)[3], 0) << "nothing is left of the last picture";
 }
 
-TEST_F(RendererTest, ShowsTexturesUprightAndCutsOutTheirClearParts)
+TEST_P(RendererTest, ShowsTexturesUprightAndCutsOutTheirClearParts)
 {
     const Picture redOverClear{1, 2, {255, 0, 0, 255, 255, 0, 0, 0}};
     Draw({Square(Unlit({{}, TextureOf(EncodePng(redOverClear))}, Material::Alpha::Cutout), {0, 0, 1})});
@@ -87,7 +119,7 @@ TEST_F(RendererTest, ShowsTexturesUprightAndCutsOutTheirClearParts)
     EXPECT_THAT(error, testing::HasSubstr("doll.vrm"));
 }
 
-TEST_F(RendererTest, ShadesTheSideAwayFromTheLightAndHidesBacks)
+TEST_P(RendererTest, ShadesTheSideAwayFromTheLightAndHidesBacks)
 {
     Material toon{.lit = {Red}, .shade = {Blue}, .shadeEnd = 0.4F, .litStart = 0.5F};
     Draw({Square(toon, {-0.5F, 0.5F, 2}), Square(toon, {0.5F, 0.5F, 2}, {0, -60, 0}),
@@ -101,7 +133,7 @@ TEST_F(RendererTest, ShadesTheSideAwayFromTheLightAndHidesBacks)
     EXPECT_THAT(At(32, 32), IsColor(255, 0, 0, 255));
 }
 
-TEST_F(RendererTest, SmoothsSlantedEdges)
+TEST_P(RendererTest, SmoothsSlantedEdges)
 {
     Draw({Square(Unlit({Red}), {0, 0, 1}, {0, 0, 12})});
     int partlyCovered = 0;
@@ -110,11 +142,60 @@ TEST_F(RendererTest, SmoothsSlantedEdges)
     EXPECT_GT(partlyCovered, 60);
 }
 
-TEST_F(RendererTest, DrawsASurfaceThatReachesBehindAPerspectiveCamera)
+TEST_P(RendererTest, RepeatsTexturesInTruePerspectiveAndSkipsWhatCannotBeProjected)
 {
-    picture = renderer.Draw({{.fieldOfView = 90}, {Square(Unlit({Red}), {0, -0.1F, 0}, {90, 0, 0})}}, Size, Size);
-    EXPECT_THAT(At(32, 60), IsColor(255, 0, 0, 255));
+    // The floor runs from 0.5 to 1.5 m ahead. Its colours change half way, at 1 m, which is row 44.8.
+    const Picture redOverBlue{1, 8, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
+    Material floor = Unlit({{}, std::make_shared<const Texture>(Texture{"", std::make_shared<const Bytes>(EncodePng(redOverBlue))})});
+    floor.uvOffset = {0, -3};
+    PosedMesh broken = Square(Unlit({}), {0, 0, 0.2F});
+    broken.joints[0].x.x = std::nanf("");
+
+    Draw({Square(floor, {0, -0.4F, 1}, {90, 0, 0}), Square(Unlit({}), {0, 0, -1}, {0, 180, 0}), broken}, {.fieldOfView = 90});
+    EXPECT_THAT(At(32, 42), IsColor(255, 0, 0, 255));
+    EXPECT_THAT(At(32, 47), IsColor(0, 0, 255, 255));
     EXPECT_EQ(At(32, 30)[3], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(DrawOnTheProcessor, DrawWithOpenGl),
+                         [](const auto& info) { return info.index == 0 ? "Processor" : "OpenGl"; });
+
+TEST(CameraViewTest, ShowsTheCamerasPictureOverTheWindowAndFollowsItsTargetTexture)
+{
+    const QGuiApplication application = StartQt();
+    World world;
+    const World::Scope scope(world);
+    auto& camera = world.Root().AddChild("Camera").AddComponent<Camera>();
+    camera.lens.orthographic = true;
+    SceneObject& square = world.Root().AddChild("Square");
+    square.AddComponent<MeshRenderer>().mesh = Square(Unlit({Red}), {}).mesh;
+
+    QQuickWindow window;
+    window.resize(200, 100);
+    CameraView view(window.contentItem());
+    view.setSize({200, 100});
+    window.show();
+    while (!window.isExposed())
+        QCoreApplication::processEvents();
+    const auto redPixels = [&](Vector3 position) {
+        square.transform.localPosition = position;
+        view.Show(camera);
+        const QImage image = window.grabWindow();
+        QRect red;
+        for (int i = 0; i < image.width() * image.height(); ++i) {
+            if (const QPoint point(i % image.width(), i / image.width()); image.pixelColor(point).green() < 128)
+                red |= QRect(point, point);
+        }
+        return std::array{red.x(), red.y(), red.width(), red.height()};
+    };
+
+    EXPECT_THAT(redPixels({0.5F, 0.5F, 1}), testing::ElementsAre(100, 0, 50, 50));
+    EXPECT_THAT(redPixels({-1.5F, -0.5F, 1}), testing::ElementsAre(0, 50, 50, 50));
+    camera.targetTexture = std::make_shared<RenderTexture>(RenderTexture{40, 40});
+    EXPECT_THAT(redPixels({-1, -0.5F, 1}), testing::ElementsAre(50, 50, 25, 50));
+    EXPECT_EQ(camera.WorldToScreenPoint({-1, 1, 1}), (Vector3{50, 0, 1}));
+    camera.Object().SetActive(false);
+    EXPECT_EQ(redPixels({0, 0, 1})[2], 0);
 }
 
 } // namespace

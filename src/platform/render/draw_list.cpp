@@ -12,58 +12,59 @@ const Vector3 TowardsLight = Normalized(Vector3{-0.35F, 0.45F, -0.82F});
 
 constexpr std::uint32_t NoCorner = std::numeric_limits<std::uint32_t>::max();
 
-enum Side : unsigned { Left = 1, Right = 2, Below = 4, Above = 8, TooNear = 16 };
+/// In widths and heights of the view. It keeps overflow and what is not a number away from the renderers.
+constexpr float FarthestOutside = 1000;
 
-std::uint8_t ToByte(float channel)
-{
-    return static_cast<std::uint8_t>(channel * 255 + 0.5F);
-}
+/// A view that shows the picture enlarged filters across the border of the covered part.
+constexpr float Margin = 2;
+
+enum Side : unsigned { Left = 1, Right = 2, Below = 4, Above = 8, Unusable = 16 };
 
 /// Opaque surfaces go near to far, which hides the most; blended ones go last and far to near.
 auto DrawingOrder(const DrawList::Batch& batch)
 {
     const bool blended = batch.material->alpha == Material::Alpha::Blend;
-    return std::tuple(batch.material->alpha, blended ? batch.material->order : 0,
-                      blended ? -batch.distance : batch.distance);
+    return std::tuple(batch.material->alpha, blended ? batch.material->order : 0, blended ? -batch.distance : batch.distance);
 }
 
 } // namespace
 
-void DrawList::Build(const Shot& shot, float aspect)
+void DrawList::Build(const Shot& shot, int width, int height)
 {
     corners.clear();
     indices.clear();
     batches.clear();
-    covered = {};
 
-    const Projection projection(shot.lens, aspect);
+    const Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+    const Projection projection(shot.lens, size.x / size.y);
     for (const PosedMesh& posed : shot.meshes) {
         if (!IsFinite(posed.joints[0].origin))
             continue;
         posed.Deform(vertices_);
-        Project(projection);
+        Project(projection, size);
         for (const Submesh& submesh : posed.mesh->submeshes)
-            AddSubmesh(posed, submesh, projection);
+            AddSubmesh(posed, submesh);
     }
     std::ranges::stable_sort(batches, {}, DrawingOrder);
-    covered.min = {std::max(covered.min.x, -1.0F), std::max(covered.min.y, -1.0F)};
-    covered.max = {std::min(covered.max.x, 1.0F), std::min(covered.max.y, 1.0F)};
+    MeasureCovered(size);
 }
 
-void DrawList::Project(const Projection& projection)
+void DrawList::Project(const Projection& projection, Vector2 size)
 {
     projected_.resize(vertices_.size());
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
-        const auto [x, y, z, w] = projection(vertices_[i].position);
-        const unsigned outside =
-            (x < -w) * Left | (x > w) * Right | (y < -w) * Below | (y > w) * Above | !(z >= -w) * TooNear;
-        projected_[i] = {{x / w, y / w}, outside, NoCorner};
+        const ClipPoint clip = projection(vertices_[i].position);
+        const float inverseW = 1 / clip.w;
+        const auto [x, y, z] = Vector3{clip.x, clip.y, clip.z} * inverseW;
+        const bool usable = clip.z >= -clip.w && std::abs(x) + std::abs(y) + std::abs(z) < FarthestOutside;
+        const unsigned outside = (x < -1) * Left | (x > 1) * Right | (y < -1) * Below | (y > 1) * Above | !usable * Unusable;
+        projected_[i] = {{(1 + x) * size.x / 2, (1 - y) * size.y / 2}, z, inverseW, outside, NoCorner};
     }
 }
 
-void DrawList::AddSubmesh(const PosedMesh& posed, const Submesh& submesh, const Projection& projection)
+void DrawList::AddSubmesh(const PosedMesh& posed, const Submesh& submesh)
 {
-    const Material& material = submesh.material;
+    const Material::Cull cull = submesh.material.cull;
     const bool mirrored = posed.joints.back().Mirrors();
     const std::size_t firstIndex = indices.size();
     const std::span source = std::span(posed.mesh->indices).subspan(submesh.firstIndex, submesh.indexCount);
@@ -73,41 +74,39 @@ void DrawList::AddSubmesh(const PosedMesh& posed, const Submesh& submesh, const 
         const Projected& a = projected_[triangle[0]];
         const Projected& b = projected_[triangle[1]];
         const Projected& c = projected_[triangle[2]];
-        if (a.outside & b.outside & c.outside)
+        if ((a.outside & b.outside & c.outside) || ((a.outside | b.outside | c.outside) & Unusable))
             continue;
-        if ((a.outside | b.outside | c.outside) & TooNear) {
-            // Its corners say nothing of where it falls or which way it faces; the driver clips and culls it.
-            covered = {{-1, -1}, {1, 1}};
-        } else if (material.cull != Material::Cull::None) {
-            const Vector2 ab = b.point - a.point;
-            const Vector2 ac = c.point - a.point;
-            const bool facesCamera = ab.x * ac.y > ab.y * ac.x;
-            if (facesCamera != (material.cull == Material::Cull::Back))
-                continue;
+        const float area = SignedArea(a.point, b.point, c.point);
+        if (area == 0 || cull == (area < 0 ? Material::Cull::Front : Material::Cull::Back))
+            continue;
+        for (const std::uint32_t vertex : triangle) {
+            if (projected_[vertex].corner == NoCorner)
+                AddCorner(vertex, *posed.mesh);
+            indices.push_back(projected_[vertex].corner);
         }
-        for (const std::uint32_t vertex : triangle)
-            indices.push_back(CornerOf(vertex, *posed.mesh, projection));
     }
     if (indices.size() > firstIndex)
-        batches.push_back({&material, posed.tint, posed.joints[0].origin.z, firstIndex, indices.size() - firstIndex});
+        batches.push_back({&submesh.material, posed.tint, posed.joints[0].origin.z, firstIndex, indices.size() - firstIndex});
 }
 
-inline std::uint32_t DrawList::CornerOf(std::uint32_t vertex, const Mesh& mesh, const Projection& projection)
+void DrawList::AddCorner(std::uint32_t vertex, const Mesh& mesh)
 {
     Projected& projected = projected_[vertex];
-    if (projected.corner != NoCorner)
-        return projected.corner;
-
-    const auto& [position, normal] = vertices_[vertex];
-    const auto& [uv, color] = mesh.paints[vertex];
+    const VertexPaint& paint = mesh.paints[vertex];
     projected.corner = static_cast<std::uint32_t>(corners.size());
-    corners.push_back({projection(position),
-                       uv,
-                       Dot(Normalized(normal), TowardsLight),
-                       {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
-    covered.min = {std::min(covered.min.x, projected.point.x), std::min(covered.min.y, projected.point.y)};
-    covered.max = {std::max(covered.max.x, projected.point.x), std::max(covered.max.y, projected.point.y)};
-    return projected.corner;
+    corners.push_back({projected.point, projected.depth, projected.inverseW, paint.uv, Dot(Normalized(vertices_[vertex].normal), TowardsLight), paint.color});
+}
+
+void DrawList::MeasureCovered(Vector2 size)
+{
+    Vector2 min = size;
+    Vector2 max;
+    for (const Corner& corner : corners) {
+        min = {std::min(min.x, corner.point.x - Margin), std::min(min.y, corner.point.y - Margin)};
+        max = {std::max(max.x, corner.point.x + Margin + 1), std::max(max.y, corner.point.y + Margin + 1)};
+    }
+    const auto within = [](float value, float limit) { return static_cast<int>(std::clamp(value, 0.0F, limit)); };
+    covered = {within(min.x, size.x), within(min.y, size.y), within(max.x, size.x), within(max.y, size.y)};
 }
 
 } // namespace velmo

@@ -4,25 +4,33 @@
 
 namespace velmo {
 
-/// A rectangle of a picture, within -1 to 1 from left to right and from bottom to top.
-struct ViewRect {
-    Vector2 min{1, 1};
-    Vector2 max{-1, -1};
+/// Pixels of a picture, counted from its top left corner. `right` and `bottom` lie just outside.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 
-    bool Empty() const { return min.x >= max.x || min.y >= max.y; }
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Empty() const { return Width() <= 0 || Height() <= 0; }
 };
 
-/// A shot brought down to what the graphics driver has to do: lit and projected vertices, and only the triangles
-/// that can be seen, in drawing order. Skinning here sets no limit on joints or morph targets, and is several times
-/// faster than the same work in a software driver's vertex stage.
+/// A shot brought down to what a renderer has to fill: lit and projected corners, and only the triangles that can be
+/// seen, in drawing order. A triangle that crosses the near plane is left out whole.
 class DrawList {
 public:
     struct Corner {
-        ClipPoint position;
+        /// In pixels from the picture's top left corner.
+        Vector2 point;
+        /// -1 at the near plane, 1 at the far one.
+        float depth = 0;
+        /// Values that are multiplied by this change evenly across the picture.
+        float inverseW = 1;
         Vector2 uv;
         /// The cosine of the angle to the light.
         float light = 0;
-        std::array<std::uint8_t, 4> color{};
+        Color color;
     };
 
     /// A run of `indices`. The material lives as long as the shot's mesh.
@@ -37,28 +45,36 @@ public:
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    /// Nothing is drawn outside it.
-    ViewRect covered;
+    /// All triangles lie within it, with a margin where the picture has room.
+    PixelRect covered;
 
     /// Replaces the content, reusing its memory.
-    void Build(const Shot& shot, float aspect);
+    void Build(const Shot& shot, int width, int height);
 
 private:
-    /// Where a vertex falls in the picture.
     struct Projected {
         Vector2 point;
+        float depth = 0;
+        float inverseW = 1;
         /// One bit for each side of the view that it lies beyond.
         unsigned outside = 0;
         /// Its place in `corners`, once a triangle has used it.
         std::uint32_t corner = 0;
     };
 
-    void Project(const Projection& projection);
-    void AddSubmesh(const PosedMesh& posed, const Submesh& submesh, const Projection& projection);
-    std::uint32_t CornerOf(std::uint32_t vertex, const Mesh& mesh, const Projection& projection);
+    void Project(const Projection& projection, Vector2 size);
+    void AddSubmesh(const PosedMesh& posed, const Submesh& submesh);
+    void AddCorner(std::uint32_t vertex, const Mesh& mesh);
+    void MeasureCovered(Vector2 size);
 
     std::vector<Vertex> vertices_;
     std::vector<Projected> projected_;
 };
+
+/// Twice the area of a triangle of the picture; negative when its front is seen.
+constexpr float SignedArea(Vector2 a, Vector2 b, Vector2 c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 } // namespace velmo

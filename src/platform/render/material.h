@@ -52,6 +52,8 @@ struct Material {
     int order = 0;
     Cull cull = Cull::Back;
 
+    bool Glows() const { return glow.color.r + glow.color.g + glow.color.b > 0; }
+
     /// Sets the lit paint, and the shade to a gently darker, warmer one.
     void SetPaint(const Paint& paint)
     {

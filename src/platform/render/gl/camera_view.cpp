@@ -1,6 +1,6 @@
 #include "platform/render/gl/camera_view.h"
 
-#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/gl/picture_source.h"
 
 #include <QQuickOpenGLUtils>
 #include <QQuickWindow>
@@ -10,35 +10,29 @@ namespace velmo {
 
 namespace {
 
-/// Owns the renderer, because Qt destroys nodes on the thread and with the context that drew them.
+/// Owns the picture's source, because Qt destroys nodes on the thread and with the context that drew them.
 class PictureNode : public QSGSimpleTextureNode {
 public:
-    PictureNode()
-    {
-        setOwnsTexture(true);
-        setFiltering(QSGTexture::Linear);
-        setTextureCoordinatesTransform(MirrorVertically);
-    }
+    PictureNode() { setOwnsTexture(true); }
 
     void Draw(QQuickWindow& window, const Shot& shot, QSize pixels, QRectF area)
     {
-        const QRect drawn = renderer_.Draw(shot, pixels);
+        const PixelRect drawn = source_->Draw(shot, pixels);
         QQuickOpenGLUtils::resetOpenGLState();
         if (!texture() || texture()->textureSize() != pixels)
-            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(renderer_.TextureId(), &window, pixels,
-                                                                      QQuickWindow::TextureHasAlphaChannel));
+            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(source_->TextureId(), &window, pixels, QQuickWindow::TextureHasAlphaChannel));
 
-        // Only the drawn part is blended into the window, since every pixel counts on a software driver.
+        // A software driver pays for every pixel that it blends into the window, and more when it filters.
         const qreal scaleX = area.width() / pixels.width();
         const qreal scaleY = area.height() / pixels.height();
-        setSourceRect(drawn);
-        setRect(area.left() + drawn.x() * scaleX, area.bottom() - (drawn.y() + drawn.height()) * scaleY,
-                drawn.width() * scaleX, drawn.height() * scaleY);
+        setSourceRect(drawn.left, drawn.top, drawn.Width(), drawn.Height());
+        setRect(area.left() + drawn.left * scaleX, area.top() + drawn.top * scaleY, drawn.Width() * scaleX, drawn.Height() * scaleY);
+        setFiltering(area.size() * window.effectiveDevicePixelRatio() == pixels ? QSGTexture::Nearest : QSGTexture::Linear);
         markDirty(DirtyMaterial);
     }
 
 private:
-    GlRenderer renderer_;
+    std::unique_ptr<PictureSource> source_ = PictureSource::ForCurrentContext();
 };
 
 } // namespace
@@ -73,7 +67,7 @@ void CameraView::Show(const Handle<Camera>& camera)
 QSGNode* CameraView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     const bool hasOpenGl = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
-    // An empty shot keeps the node, and with it the compiled shaders, for the avatar that is about to appear.
+    // An empty shot keeps the node, and with it the decoded textures, for the avatar that is about to appear.
     if (!hasOpenGl || pixels_.isEmpty() || (!node && shot_.meshes.empty()))
         return node;
     auto* picture = node ? static_cast<PictureNode*>(node) : new PictureNode;

@@ -1,25 +1,10 @@
 #include "platform/render/gl/gl_renderer.h"
 
-#include <QImage>
-
 namespace velmo {
 
 namespace {
 
 constexpr int SampleCount = 4;
-
-QRect ToPixels(ViewRect rect, QSize size)
-{
-    // Whoever shows the picture larger than it is filters across the border, so a clear margin goes with it.
-    constexpr int margin = 2;
-    if (rect.Empty())
-        return {};
-    const auto toPixel = [&](Vector2 point) {
-        return QPointF((point.x + 1) / 2 * size.width(), (point.y + 1) / 2 * size.height());
-    };
-    const QRect pixels = QRectF(toPixel(rect.min), toPixel(rect.max)).toAlignedRect();
-    return pixels.adjusted(-margin, -margin, margin, margin) & QRect({}, size);
-}
 
 template <class T>
 void Fill(QOpenGLBuffer& buffer, const std::vector<T>& items)
@@ -44,49 +29,36 @@ GlRenderer::GlRenderer()
         buffer->create();
         buffer->bind();
     }
-    const auto describe = [&](GLuint attribute, int count, GLenum type, std::size_t offset) {
+    const auto describe = [&](GLuint attribute, int floats, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Corner), BufferOffset(offset));
+        glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(DrawList::Corner), BufferOffset(offset));
     };
-    describe(ToonShader::Position, 4, GL_FLOAT, offsetof(DrawList::Corner, position));
-    describe(ToonShader::UvAndLight, 3, GL_FLOAT, offsetof(DrawList::Corner, uv));
-    describe(ToonShader::VertexColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Corner, color));
+    describe(ToonShader::Position, 4, offsetof(DrawList::Corner, point));
+    describe(ToonShader::UvAndLight, 3, offsetof(DrawList::Corner, uv));
+    describe(ToonShader::VertexColor, 4, offsetof(DrawList::Corner, color));
 }
 
-QRect GlRenderer::Draw(const Shot& shot, QSize size)
+PixelRect GlRenderer::Draw(const Shot& shot, QSize size)
 {
     Resize(size);
-    list_.Build(shot, static_cast<float>(size.width()) / static_cast<float>(size.height()));
-    const QRect drawn = ToPixels(list_.covered, size);
-    if (drawn.isEmpty())
+    list_.Build(shot, size.width(), size.height());
+    if (list_.covered.Empty())
         return {};
 
     samples_->bind();
     glViewport(0, 0, size.width(), size.height());
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
+    for (const GLenum feature : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_CULL_FACE})
+        glDisable(feature);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    shader_.BeginFrame(size);
     DrawBatches();
-    QOpenGLFramebufferObject::blitFramebuffer(picture_.get(), drawn, samples_.get(), drawn);
-    samples_->release();
     shader_.EndFrame();
-    return drawn;
-}
-
-Picture GlRenderer::ReadPixels(QRect drawn)
-{
-    const QImage all = picture_->toImage(false);
-    const QImage image = all.copy(drawn)
-                             .copy(all.rect().translated(-drawn.topLeft()))
-                             .mirrored()
-                             .convertToFormat(QImage::Format_RGBA8888);
-    Picture picture{all.width(), all.height(), Bytes(all.sizeInBytes())};
-    if (!drawn.isEmpty())
-        std::copy_n(image.constBits(), picture.rgba.size(), picture.rgba.begin());
-    return picture;
+    QOpenGLFramebufferObject::blitFramebuffer(picture_.get(), samples_.get());
+    samples_->release();
+    return list_.covered;
 }
 
 void GlRenderer::Resize(QSize size)
@@ -95,7 +67,7 @@ void GlRenderer::Resize(QSize size)
         return;
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::Depth);
-    format.setSamples(getenv("SAMPLES") ? atoi(getenv("SAMPLES")) : SampleCount);
+    format.setSamples(SampleCount);
     samples_ = std::make_unique<QOpenGLFramebufferObject>(size, format);
     picture_ = std::make_unique<QOpenGLFramebufferObject>(size);
 }
@@ -107,24 +79,18 @@ void GlRenderer::DrawBatches()
     Fill(corners_, list_.corners);
     Fill(indices_, list_.indices);
 
-    const auto enable = [&](GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); };
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CCW);
+    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // To OpenGL a picture whose top row comes first is upside down.
+    glFrontFace(GL_CW);
     for (const DrawList::Batch& batch : list_.batches) {
         const Material& material = *batch.material;
-        const bool blended = material.alpha == Material::Alpha::Blend;
-        enable(GL_BLEND, blended);
-        glDepthMask(!blended || material.blendWritesDepth);
-        enable(GL_CULL_FACE, material.cull != Material::Cull::None);
-        glCullFace(material.cull == Material::Cull::Front ? GL_FRONT : GL_BACK);
+        glDepthMask(material.alpha != Material::Alpha::Blend || material.blendWritesDepth);
         shader_.Use(material, batch.tint);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
-    for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
-        glDisable(feature);
 }
 
 } // namespace velmo

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "platform/render/draw_list.h"
+#include "platform/render/gl/picture_source.h"
 #include "platform/render/gl/toon_shader.h"
-#include "platform/system/picture.h"
 
 #include <QOpenGLBuffer>
-#include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QOpenGLVertexArrayObject>
 
 namespace velmo {
 
-/// Draws shots into a texture of its own, on a clear ground, with premultiplied alpha and the bottom row first.
-/// One OpenGL context must be current whenever it is made, used or destroyed.
-class GlRenderer : private QOpenGLExtraFunctions {
+/// Draws with OpenGL 3.3 or OpenGL ES 3.0.
+class GlRenderer : public PictureSource, private QOpenGLFunctions {
 public:
     GlRenderer();
 
-    /// Gives the part of the texture that was drawn, in its own rows. The rest holds anything.
-    QRect Draw(const Shot& shot, QSize size);
-
-    /// Both need a `Draw` first. The texture stays the same while the size does.
-    GLuint TextureId() const { return picture_->texture(); }
-    Picture ReadPixels(QRect drawn);
+    PixelRect Draw(const Shot& shot, QSize size) override;
+    unsigned TextureId() const override { return picture_->texture(); }
 
 private:
     void Resize(QSize size);

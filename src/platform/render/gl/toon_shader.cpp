@@ -1,5 +1,9 @@
 #include "platform/render/gl/toon_shader.h"
 
+#include "platform/scene/log.h"
+
+#include <QOpenGLContext>
+
 namespace velmo {
 
 namespace {
@@ -8,137 +12,83 @@ constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec3 uvAndLight;
 layout(location = 2) in vec4 vertexColor;
+uniform vec2 pictureSize;
 uniform vec4 uvPlacement;
-out vec2 uv;
+uniform bool usesVertexColors;
+centroid out vec2 uv;
+centroid out vec4 color;
 out float light;
-out vec4 color;
 
 void main()
 {
-    gl_Position = position;
+    gl_Position = vec4(position.xy / pictureSize * 2.0 - 1.0, position.z, 1.0) / position.w;
     uv = uvAndLight.xy * uvPlacement.xy + uvPlacement.zw;
+    color = usesVertexColors ? vertexColor : vec4(1.0);
     light = uvAndLight.z;
-    color = vertexColor;
 }
 )";
 
 constexpr const char* FragmentSource = R"(
-in vec2 uv;
+centroid in vec2 uv;
+centroid in vec4 color;
 in float light;
-in vec4 color;
-uniform vec4 litColor;
-uniform vec4 shadeColor;
-uniform vec4 glowColor;
-uniform sampler2D litTexture;
-uniform sampler2D shadeTexture;
-uniform sampler2D glowTexture;
+uniform vec4 litColor, shadeColor, glowColor;
+uniform bool litTextured, shadeTextured, glowTextured;
+uniform sampler2D litTexture, shadeTexture, glowTexture;
 uniform vec2 shadeEdge;
 uniform float cutoff;
+uniform bool blends;
 out vec4 result;
 
 void main()
 {
-    vec4 lit = litColor;
-    vec3 shade = shadeColor.rgb;
-    vec3 glow = glowColor.rgb;
-#ifdef LIT_TEXTURE
-    vec4 texel = texture(litTexture, uv);
-    lit *= texel;
-#endif
-#if defined(SHARED_TEXTURE)
-    shade *= texel.rgb;
-#elif defined(SHADE_TEXTURE)
-    shade *= texture(shadeTexture, uv).rgb;
-#endif
-#ifdef GLOW_TEXTURE
-    glow *= texture(glowTexture, uv).rgb;
-#endif
+    vec4 lit = litTextured ? litColor * texture(litTexture, uv) : litColor;
+    vec4 shade = shadeTextured ? shadeColor * texture(shadeTexture, uv) : shadeColor;
+    vec4 glow = glowTextured ? glowColor * texture(glowTexture, uv) : glowColor;
 
-    float facing = light;
-#ifdef BACK_FACES
-    facing = gl_FrontFacing ? light : -light;
-#endif
-    // However hard a material wants the edge of its shade, it is never sharper than a pixel.
-    float blur = fwidth(facing) * 0.5 + 0.001;
-    vec4 surface = vec4(mix(shade, lit.rgb, smoothstep(shadeEdge.x - blur, shadeEdge.y + blur, facing)), lit.a);
-#ifdef VERTEX_COLORS
-    surface *= color;
-#endif
-#ifdef CUTOUT
+    float blur = fwidth(light) * 0.5 + 0.001;
+    float lightness = smoothstep(shadeEdge.x - blur, shadeEdge.y + blur, gl_FrontFacing ? light : -light);
+    vec4 surface = vec4(mix(shade.rgb, lit.rgb, lightness), lit.a) * color;
     if (surface.a < cutoff)
         discard;
-#endif
-    result = vec4(surface.rgb + glow, 1.0);
-#ifdef BLEND
-    result = min(result, 1.0) * surface.a;
-#endif
+    result = vec4(min(surface.rgb + glow.rgb, 1.0), 1.0) * (blends ? surface.a : 1.0);
 }
 )";
 
-bool HasOwnShadeTexture(const Material& material)
-{
-    return material.shade.texture && material.shade.texture != material.lit.texture;
-}
-
-/// Exporters give a glow texture to materials that do not glow.
-bool HasGlowTexture(const Material& material)
-{
-    const Color glow = material.glow.color;
-    return material.glow.texture && glow.r + glow.g + glow.b > 0;
-}
-
-std::string DefinesFor(const Material& material)
-{
-    const std::pair<bool, const char*> features[]{
-        {material.lit.texture != nullptr, "LIT_TEXTURE"},
-        {material.shade.texture && !HasOwnShadeTexture(material), "SHARED_TEXTURE"},
-        {HasOwnShadeTexture(material), "SHADE_TEXTURE"},
-        {HasGlowTexture(material), "GLOW_TEXTURE"},
-        {material.usesVertexColors, "VERTEX_COLORS"},
-        {material.cull != Material::Cull::Back, "BACK_FACES"},
-        {material.alpha == Material::Alpha::Cutout, "CUTOUT"},
-        {material.alpha == Material::Alpha::Blend, "BLEND"},
-    };
-    std::string defines;
-    for (const auto& [wanted, name] : features) {
-        if (wanted)
-            defines.append("#define ").append(name).append("\n");
-    }
-    return defines;
-}
-
 } // namespace
+
+ToonShader::ToonShader()
+{
+    const QByteArray version = QOpenGLContext::currentContext()->isOpenGLES() ? "#version 300 es\nprecision highp float;\n" : "#version 330\n";
+    if (!program_.addShaderFromSourceCode(QOpenGLShader::Vertex, version + VertexSource)
+        || !program_.addShaderFromSourceCode(QOpenGLShader::Fragment, version + FragmentSource) || !program_.link())
+        log::Error("The avatars' shader cannot be built: {}", program_.log().toStdString());
+}
+
+void ToonShader::BeginFrame(QSize pictureSize)
+{
+    program_.bind();
+    program_.setUniformValue("pictureSize", pictureSize);
+}
 
 void ToonShader::Use(const Material& material, Color tint)
 {
-    QOpenGLShaderProgram& program = ProgramFor(material);
-    program.bind();
-
-    int unit = 0;
-    const auto setPaint = [&](const Paint& paint, const char* colorName, const char* textureName, bool textured) {
+    const auto setPaint = [&](const QByteArray& name, const Paint& paint, int unit) {
         const Color color = paint.color;
-        program.setUniformValue(colorName, color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
-        if (textured) {
-            textures_.Bind(paint.texture, unit);
-            program.setUniformValue(textureName, unit++);
-        }
+        program_.setUniformValue((name + "Color").constData(), color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
+        program_.setUniformValue((name + "Textured").constData(), paint.texture != nullptr);
+        program_.setUniformValue((name + "Texture").constData(), unit);
+        if (paint.texture)
+            textures_.Get(paint.texture).Bind(unit);
     };
-    setPaint(material.lit, "litColor", "litTexture", material.lit.texture != nullptr);
-    setPaint(material.shade, "shadeColor", "shadeTexture", HasOwnShadeTexture(material));
-    setPaint(material.glow, "glowColor", "glowTexture", HasGlowTexture(material));
-    program.setUniformValue("uvPlacement", material.uvScale.x, material.uvScale.y, material.uvOffset.x,
-                            material.uvOffset.y);
-    program.setUniformValue("shadeEdge", material.shadeEnd, material.litStart);
-    program.setUniformValue("cutoff", material.cutoff);
-}
-
-QOpenGLShaderProgram& ToonShader::ProgramFor(const Material& material)
-{
-    const std::string defines = DefinesFor(material);
-    auto& program = programs_[defines];
-    if (!program)
-        program = CompileShader(VertexSource, defines + FragmentSource);
-    return *program;
+    setPaint("lit", material.lit, 0);
+    setPaint("shade", material.shade, 1);
+    setPaint("glow", material.glow, 2);
+    program_.setUniformValue("uvPlacement", material.uvScale.x, material.uvScale.y, material.uvOffset.x, material.uvOffset.y);
+    program_.setUniformValue("usesVertexColors", material.usesVertexColors);
+    program_.setUniformValue("shadeEdge", material.shadeEnd, material.litStart);
+    program_.setUniformValue("cutoff", material.alpha == Material::Alpha::Cutout ? material.cutoff : -1.0F);
+    program_.setUniformValue("blends", material.alpha == Material::Alpha::Blend);
 }
 
 } // namespace velmo

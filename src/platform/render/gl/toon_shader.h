@@ -1,25 +1,27 @@
 #pragma once
 
-#include "platform/render/gl/shader.h"
-#include "platform/render/gl/texture_cache.h"
+#include "platform/render/gl/gl_texture.h"
+#include "platform/render/texture_cache.h"
+
+#include <QOpenGLShaderProgram>
 
 namespace velmo {
 
-/// Shades `DrawList` corners, with one small program for each mix of textures: a software driver pays for every
-/// instruction at every pixel. The colours that it writes are premultiplied by their alpha.
+/// Shades `DrawList` corners as `software::Surface` does. The colours that it writes are premultiplied.
 class ToonShader {
 public:
     enum Attribute { Position, UvAndLight, VertexColor };
 
-    /// Makes the current context draw with this material.
+    /// Needs OpenGL 3.3 or OpenGL ES 3.0.
+    ToonShader();
+
+    void BeginFrame(QSize pictureSize);
     void Use(const Material& material, Color tint);
-    void EndFrame() { textures_.DropUnused(); }
+    void EndFrame() { textures_.EndFrame(); }
 
 private:
-    QOpenGLShaderProgram& ProgramFor(const Material& material);
-
-    std::map<std::string, std::unique_ptr<QOpenGLShaderProgram>> programs_;
-    TextureCache textures_;
+    QOpenGLShaderProgram program_;
+    TextureCache<GlTexture> textures_;
 };
 
 } // namespace velmo

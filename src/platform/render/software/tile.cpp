@@ -1,0 +1,202 @@
+#include "platform/render/software/tile.h"
+
+namespace velmo::software {
+
+namespace {
+
+/// Where a pixel's samples lie: on a turned grid, so that no two share a row or a column.
+constexpr Floats SampleX{0.375F, 0.875F, 0.125F, 0.625F};
+constexpr Floats SampleY{0.125F, 0.375F, 0.625F, 0.875F};
+constexpr int SampleCount = 4;
+
+constexpr std::int32_t NoSurface = -1;
+constexpr Floats Opaque{0, 0, 0, 255};
+constexpr std::size_t Alpha = 3;
+
+/// A line with a side. Two triangles that share an edge get exactly opposite values from it, so no sample falls
+/// between them.
+struct Edge {
+    float perX;
+    float perY;
+    float offset;
+
+    Edge(Vector2 from, Vector2 to)
+        : perX(from.y - to.y)
+        , perY(to.x - from.x)
+        , offset(from.x * to.y - to.x * from.y)
+    {
+    }
+
+    /// Not negative on the inside.
+    Floats At(Floats x, Floats y) const { return perX * x + (perY * y + offset); }
+};
+
+/// Tells how far a triangle reaches in a row of pixels, so that a thin one does not cost its whole bounding box.
+class Outline {
+public:
+    Outline(std::initializer_list<Edge> edges, float left, float right)
+        : box_{left, left, -right, -right}
+        , start_(box_)
+    {
+        // Two lanes for the edges that can be on the left, and two, negated, for those on the right.
+        int nextLeft = 0;
+        int nextRight = 2;
+        for (const Edge& edge : edges) {
+            if (std::abs(edge.perX) < FlattestEdge)
+                continue;
+            const int lane = edge.perX > 0 ? nextLeft++ : nextRight++;
+            const float scale = -1 / std::abs(edge.perX);
+            perRow_[lane] = edge.perY * scale;
+            start_[lane] = edge.offset * scale + std::min(perRow_[lane] * SampleY[0], perRow_[lane] * SampleY[SampleCount - 1]);
+        }
+    }
+
+    /// The first pixel and the last.
+    std::pair<int, int> InRow(float y) const
+    {
+        const Floats bounds = Min(Max(start_ + perRow_ * y, box_), Floats{} + Tile::Width);
+        const Ints pixels = __builtin_convertvector(Max(bounds, __builtin_shufflevector(bounds, bounds, 1, 0, 3, 2)), Ints);
+        return {pixels[0], -pixels[2]};
+    }
+
+private:
+    static constexpr float FlattestEdge = 0.05F;
+
+    Floats box_;
+    Floats start_;
+    Floats perRow_{};
+};
+
+/// The first pixel and the one past the last that a range of coordinates touches, within 0 to `size`.
+std::pair<int, int> PixelsBetween(float from, float to, int size)
+{
+    return {static_cast<int>(std::max(from, 0.0F)), static_cast<int>(std::min(to + 1, static_cast<float>(size)))};
+}
+
+} // namespace
+
+void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride)
+{
+    area_ = area;
+    const auto rowOfPicture = [&](int y) { return pixels + static_cast<std::ptrdiff_t>(area.top + y) * stride + area.left; };
+    if (triangles.empty()) {
+        for (int y = 0; y < area.Height(); ++y)
+            std::fill_n(rowOfPicture(y), area.Width(), 0);
+        return;
+    }
+
+    surfaces_.clear();
+    std::ranges::fill(samples_, Samples{Floats{} + 1, Ints{} + NoSurface});
+    auto triangle = triangles.begin();
+    for (; triangle != triangles.end() && triangle->coat->material->alpha != Material::Alpha::Blend; ++triangle)
+        AddSolid(*triangle);
+    ShadeSolids();
+    for (; triangle != triangles.end(); ++triangle)
+        Blend(*triangle);
+
+    for (int y = 0; y < area.Height(); ++y) {
+        std::ranges::transform(Row(y), rowOfPicture(y), [](const Samples& samples) { return Average(samples.content); });
+    }
+}
+
+template <class Visit>
+void Tile::Scan(const Triangle& triangle, Visit visit)
+{
+    const auto [first, second, third] = triangle.corners;
+    const Slope<float> depths(triangle, first->depth, second->depth, third->depth);
+    const Vector2 a = first->point - Origin();
+    Vector2 b = second->point - Origin();
+    Vector2 c = third->point - Origin();
+    if (SignedArea(a, b, c) < 0)
+        std::swap(b, c);
+    const Edge ab(a, b);
+    const Edge bc(b, c);
+    const Edge ca(c, a);
+
+    const auto [left, right] = PixelsBetween(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), area_.Width());
+    const auto [top, bottom] = PixelsBetween(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), area_.Height());
+    if (left >= right)
+        return;
+    const Outline outline({ab, bc, ca}, static_cast<float>(left), static_cast<float>(right - 1));
+    for (int y = top; y < bottom; ++y) {
+        const auto [from, to] = outline.InRow(static_cast<float>(y));
+        Samples* row = Row(y).data();
+        const Floats ys = SampleY + static_cast<float>(y);
+        Floats xs = SampleX + static_cast<float>(from);
+        for (int x = from; x <= to; ++x, xs += 1) {
+            const Floats depth = depths.At(xs - a.x, ys - a.y);
+            const Floats inside = Min(Min(ab.At(xs, ys), bc.At(xs, ys)), ca.At(xs, ys));
+            visit(x, y, row[x], (inside >= 0) & (depth <= row[x].depth), depth);
+        }
+    }
+}
+
+void Tile::AddSolid(const Triangle& triangle)
+{
+    const Ints number = Ints{} + static_cast<std::int32_t>(surfaces_.size());
+    Ints shows{};
+    const auto cover = [&](int, int, Samples& samples, Ints visible, Floats depth) {
+        samples = {visible ? depth : samples.depth, visible ? number : samples.content};
+        shows |= visible;
+    };
+
+    if (const Material& material = *triangle.coat->material; material.alpha == Material::Alpha::Opaque) {
+        Scan(triangle, cover);
+    } else {
+        const Surface surface(triangle, Origin());
+        Scan(triangle, [&](int x, int y, Samples& samples, Ints visible, Floats depth) {
+            if (Any(visible) && surface.ColorAt(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F)[Alpha] >= material.cutoff * 255)
+                cover(x, y, samples, visible, depth);
+        });
+    }
+    if (Any(shows))
+        surfaces_.emplace_back(triangle, Origin());
+}
+
+void Tile::ShadeSolids()
+{
+    const auto shade = [surfaces = surfaces_.data()](std::int32_t number, float x, float y) {
+        return number == NoSurface ? 0 : Pack(Max(surfaces[number].ColorAt(x, y), Opaque));
+    };
+    for (int row = 0; row < area_.Height(); ++row) {
+        const auto y = static_cast<float>(row);
+        float x = 0;
+        for (Samples& samples : Row(row)) {
+            const Ints numbers = samples.content;
+            if (!Any(numbers != numbers[0])) {
+                samples.content = Ints{} + shade(numbers[0], x + 0.5F, y + 0.5F);
+            } else {
+                // Each triangle is shaded once, at a sample of its own: the pixel's centre may lie off its texture.
+                Ints done{};
+                for (int i = 0; i < SampleCount; ++i) {
+                    if (done[i])
+                        continue;
+                    const Ints same = numbers == numbers[i];
+                    samples.content = same ? Ints{} + shade(numbers[i], x + SampleX[i], y + SampleY[i]) : samples.content;
+                    done |= same;
+                }
+            }
+            ++x;
+        }
+    }
+}
+
+void Tile::Blend(const Triangle& triangle)
+{
+    const Surface surface(triangle, Origin());
+    const bool writesDepth = triangle.coat->material->blendWritesDepth;
+    Scan(triangle, [&](int x, int y, Samples& samples, Ints visible, Floats depth) {
+        if (!Any(visible))
+            return;
+        const Floats color = surface.ColorAt(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+        for (int i = 0; i < SampleCount; ++i) {
+            const Floats behind = Unpack(samples.content[i]);
+            if (visible[i])
+                samples.content[i] = Pack(behind + (Max(color, Opaque) - behind) * (color[Alpha] / 255));
+        }
+        if (writesDepth)
+            samples.depth = visible ? depth : samples.depth;
+    });
+}
+
+} // namespace velmo::software
