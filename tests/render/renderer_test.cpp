@@ -83,7 +83,10 @@ struct RendererTest : testing::TestWithParam<Picture (*)(const Shot&)> {
     Picture picture;
 
     /// The default view is two metres wide.
-    void Draw(std::vector<PosedMesh> meshes, Lens lens = {.orthographic = true}) { picture = GetParam()({lens, std::move(meshes)}); }
+    void Draw(std::vector<PosedMesh> meshes, Lens lens = {.orthographic = true})
+    {
+        picture = GetParam()({lens, std::move(meshes)});
+    }
 
     std::array<int, 4> At(int x, int y) const
     {
@@ -145,13 +148,16 @@ TEST_P(RendererTest, SmoothsSlantedEdges)
 TEST_P(RendererTest, RepeatsTexturesInTruePerspectiveAndSkipsWhatCannotBeProjected)
 {
     // The floor runs from 0.5 to 1.5 m ahead. Its colours change half way, at 1 m, which is row 44.8.
-    const Picture redOverBlue{1, 8, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
-    Material floor = Unlit({{}, std::make_shared<const Texture>(Texture{"", std::make_shared<const Bytes>(EncodePng(redOverBlue))})});
+    const Picture redOverBlue{1, 8, {255, 0, 0,   255, 255, 0, 0,   255, 255, 0, 0,   255, 255, 0, 0,   255,
+                                     0,   0, 255, 255, 0,   0, 255, 255, 0,   0, 255, 255, 0,   0, 255, 255}};
+    Material floor = Unlit(
+        {{}, std::make_shared<const Texture>(Texture{"", std::make_shared<const Bytes>(EncodePng(redOverBlue))})});
     floor.uvOffset = {0, -3};
     PosedMesh broken = Square(Unlit({}), {0, 0, 0.2F});
     broken.joints[0].x.x = std::nanf("");
 
-    Draw({Square(floor, {0, -0.4F, 1}, {90, 0, 0}), Square(Unlit({}), {0, 0, -1}, {0, 180, 0}), broken}, {.fieldOfView = 90});
+    Draw({Square(floor, {0, -0.4F, 1}, {90, 0, 0}), Square(Unlit({}), {0, 0, -1}, {0, 180, 0}), broken},
+         {.fieldOfView = 90});
     EXPECT_THAT(At(32, 42), IsColor(255, 0, 0, 255));
     EXPECT_THAT(At(32, 47), IsColor(0, 0, 255, 255));
     EXPECT_EQ(At(32, 30)[3], 0);

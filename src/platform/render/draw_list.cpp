@@ -24,7 +24,8 @@ enum Side : unsigned { Left = 1, Right = 2, Below = 4, Above = 8, Unusable = 16 
 auto DrawingOrder(const DrawList::Batch& batch)
 {
     const bool blended = batch.material->alpha == Material::Alpha::Blend;
-    return std::tuple(batch.material->alpha, blended ? batch.material->order : 0, blended ? -batch.distance : batch.distance);
+    return std::tuple(batch.material->alpha, blended ? batch.material->order : 0,
+                      blended ? -batch.distance : batch.distance);
 }
 
 } // namespace
@@ -57,7 +58,8 @@ void DrawList::Project(const Projection& projection, Vector2 size)
         const float inverseW = 1 / clip.w;
         const auto [x, y, z] = Vector3{clip.x, clip.y, clip.z} * inverseW;
         const bool usable = clip.z >= -clip.w && std::abs(x) + std::abs(y) + std::abs(z) < FarthestOutside;
-        const unsigned outside = (x < -1) * Left | (x > 1) * Right | (y < -1) * Below | (y > 1) * Above | !usable * Unusable;
+        const unsigned outside =
+            (x < -1) * Left | (x > 1) * Right | (y < -1) * Below | (y > 1) * Above | !usable * Unusable;
         projected_[i] = {{(1 + x) * size.x / 2, (1 - y) * size.y / 2}, z, inverseW, outside, NoCorner};
     }
 }
@@ -86,7 +88,8 @@ void DrawList::AddSubmesh(const PosedMesh& posed, const Submesh& submesh)
         }
     }
     if (indices.size() > firstIndex)
-        batches.push_back({&submesh.material, posed.tint, posed.joints[0].origin.z, firstIndex, indices.size() - firstIndex});
+        batches.push_back(
+            {&submesh.material, posed.tint, posed.joints[0].origin.z, firstIndex, indices.size() - firstIndex});
 }
 
 void DrawList::AddCorner(std::uint32_t vertex, const Mesh& mesh)
@@ -94,7 +97,8 @@ void DrawList::AddCorner(std::uint32_t vertex, const Mesh& mesh)
     Projected& projected = projected_[vertex];
     const VertexPaint& paint = mesh.paints[vertex];
     projected.corner = static_cast<std::uint32_t>(corners.size());
-    corners.push_back({projected.point, projected.depth, projected.inverseW, paint.uv, Dot(Normalized(vertices_[vertex].normal), TowardsLight), paint.color});
+    corners.push_back({projected.point, projected.depth, projected.inverseW, paint.uv,
+                       Dot(Normalized(vertices_[vertex].normal), TowardsLight), paint.color});
 }
 
 void DrawList::MeasureCovered(Vector2 size)

@@ -20,14 +20,17 @@ public:
         const PixelRect drawn = source_->Draw(shot, pixels);
         QQuickOpenGLUtils::resetOpenGLState();
         if (!texture() || texture()->textureSize() != pixels)
-            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(source_->TextureId(), &window, pixels, QQuickWindow::TextureHasAlphaChannel));
+            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(source_->TextureId(), &window, pixels,
+                                                                      QQuickWindow::TextureHasAlphaChannel));
 
         // A software driver pays for every pixel that it blends into the window, and more when it filters.
         const qreal scaleX = area.width() / pixels.width();
         const qreal scaleY = area.height() / pixels.height();
         setSourceRect(drawn.left, drawn.top, drawn.Width(), drawn.Height());
-        setRect(area.left() + drawn.left * scaleX, area.top() + drawn.top * scaleY, drawn.Width() * scaleX, drawn.Height() * scaleY);
-        setFiltering(area.size() * window.effectiveDevicePixelRatio() == pixels ? QSGTexture::Nearest : QSGTexture::Linear);
+        setRect(area.left() + drawn.left * scaleX, area.top() + drawn.top * scaleY, drawn.Width() * scaleX,
+                drawn.Height() * scaleY);
+        setFiltering(area.size() * window.effectiveDevicePixelRatio() == pixels ? QSGTexture::Nearest
+                                                                                : QSGTexture::Linear);
         markDirty(DirtyMaterial);
     }
 

@@ -89,7 +89,8 @@ void GlRenderer::DrawBatches()
         const Material& material = *batch.material;
         glDepthMask(material.alpha != Material::Alpha::Blend || material.blendWritesDepth);
         shader_.Use(material, batch.tint);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
 }
 

@@ -20,8 +20,8 @@ public:
             return {};
         texture_->bind();
         glPixelStorei(GL_UNPACK_ROW_LENGTH, size.width());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, drawn.left, drawn.top, drawn.Width(), drawn.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        &renderer_.Pixels()[drawn.top * size.width() + drawn.left]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, drawn.left, drawn.top, drawn.Width(), drawn.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, &renderer_.Pixels()[drawn.top * size.width() + drawn.left]);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         return drawn;
     }

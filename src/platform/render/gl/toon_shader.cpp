@@ -59,7 +59,8 @@ void main()
 
 ToonShader::ToonShader()
 {
-    const QByteArray version = QOpenGLContext::currentContext()->isOpenGLES() ? "#version 300 es\nprecision highp float;\n" : "#version 330\n";
+    const QByteArray version =
+        QOpenGLContext::currentContext()->isOpenGLES() ? "#version 300 es\nprecision highp float;\n" : "#version 330\n";
     if (!program_.addShaderFromSourceCode(QOpenGLShader::Vertex, version + VertexSource)
         || !program_.addShaderFromSourceCode(QOpenGLShader::Fragment, version + FragmentSource) || !program_.link())
         log::Error("The avatars' shader cannot be built: {}", program_.log().toStdString());
@@ -75,7 +76,8 @@ void ToonShader::Use(const Material& material, Color tint)
 {
     const auto setPaint = [&](const QByteArray& name, const Paint& paint, int unit) {
         const Color color = paint.color;
-        program_.setUniformValue((name + "Color").constData(), color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
+        program_.setUniformValue((name + "Color").constData(), color.r * tint.r, color.g * tint.g, color.b * tint.b,
+                                 color.a * tint.a);
         program_.setUniformValue((name + "Textured").constData(), paint.texture != nullptr);
         program_.setUniformValue((name + "Texture").constData(), unit);
         if (paint.texture)
@@ -84,7 +86,8 @@ void ToonShader::Use(const Material& material, Color tint)
     setPaint("lit", material.lit, 0);
     setPaint("shade", material.shade, 1);
     setPaint("glow", material.glow, 2);
-    program_.setUniformValue("uvPlacement", material.uvScale.x, material.uvScale.y, material.uvOffset.x, material.uvOffset.y);
+    program_.setUniformValue("uvPlacement", material.uvScale.x, material.uvScale.y, material.uvOffset.x,
+                             material.uvOffset.y);
     program_.setUniformValue("usesVertexColors", material.usesVertexColors);
     program_.setUniformValue("shadeEdge", material.shadeEnd, material.litStart);
     program_.setUniformValue("cutoff", material.alpha == Material::Alpha::Cutout ? material.cutoff : -1.0F);

@@ -45,12 +45,14 @@ inline Floats ToLanes(Color color)
 /// The channels of the first two and of the last two of four pixels.
 inline Shorts FirstPair(Ints pixels)
 {
-    return Shorts(__builtin_shufflevector(Octets(pixels), Octets{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    return Shorts(
+        __builtin_shufflevector(Octets(pixels), Octets{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 
 inline Shorts SecondPair(Ints pixels)
 {
-    return Shorts(__builtin_shufflevector(Octets(pixels), Octets{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    return Shorts(__builtin_shufflevector(Octets(pixels), Octets{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14,
+                                          30, 15, 31));
 }
 
 /// The channels of one pixel of a pair.

@@ -43,7 +43,8 @@ Floats MipLevel::SampleWrapped(float x, float y) const
     const float left = std::floor(x);
     const float top = std::floor(y);
     const auto at = [&](int right, int down) {
-        return texels[Wrap(static_cast<int>(top) + down, height, wrapV) * width + Wrap(static_cast<int>(left) + right, width, wrapU)];
+        return texels[Wrap(static_cast<int>(top) + down, height, wrapV) * width
+                      + Wrap(static_cast<int>(left) + right, width, wrapU)];
     };
     return Blend(Ints{at(0, 0), at(1, 0), at(0, 1), at(1, 1)}, x - left, y - top);
 }

@@ -39,7 +39,8 @@ private:
     static Floats Blend(Ints square, float rightShare, float lowerShare)
     {
         const auto lower = static_cast<std::uint16_t>(lowerShare * 256);
-        const Shorts pair = (FirstPair(square) * static_cast<std::uint16_t>(256 - lower) + SecondPair(square) * lower) >> 8;
+        const Shorts pair =
+            (FirstPair(square) * static_cast<std::uint16_t>(256 - lower) + SecondPair(square) * lower) >> 8;
         return First(pair) + (Second(pair) - First(pair)) * rightShare;
     }
 };

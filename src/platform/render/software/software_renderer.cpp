@@ -13,7 +13,9 @@ namespace {
 template <int TileSize>
 std::pair<int, int> TilesBetween(float a, float b, float c, int start, int count)
 {
-    const auto tileOf = [&](float value) { return std::clamp((static_cast<int>(value) - start) / TileSize, 0, count - 1); };
+    const auto tileOf = [&](float value) {
+        return std::clamp((static_cast<int>(value) - start) / TileSize, 0, count - 1);
+    };
     return {tileOf(std::min({a, b, c})), tileOf(std::max({a, b, c}))};
 }
 
@@ -34,7 +36,8 @@ PixelRect SoftwareRenderer::Draw(const Shot& shot, int width, int height)
     ForEachInParallel(columns * rows, [&](int number) {
         const int left = covered.left + number % columns * Tile::Width;
         const int top = covered.top + number / columns * Tile::Height;
-        const PixelRect area{left, top, std::min(left + Tile::Width, covered.right), std::min(top + Tile::Height, covered.bottom)};
+        const PixelRect area{left, top, std::min(left + Tile::Width, covered.right),
+                             std::min(top + Tile::Height, covered.bottom)};
         thread_local Tile tile;
         tile.Draw(tiles_[number], area, pixels_.data(), width);
     });
@@ -63,7 +66,8 @@ void SoftwareRenderer::PrepareCoats()
     coats_.clear();
     for (const DrawList::Batch& batch : list_.batches) {
         const Material& material = *batch.material;
-        coats_.push_back({&material, batch.tint, decode(material.lit), decode(material.shade), material.Glows() ? decode(material.glow) : nullptr});
+        coats_.push_back({&material, batch.tint, decode(material.lit), decode(material.shade),
+                          material.Glows() ? decode(material.glow) : nullptr});
     }
 }
 
@@ -74,13 +78,16 @@ void SoftwareRenderer::SortIntoTiles(int columns, int rows)
         tile.clear();
 
     for (std::size_t batch = 0; batch < list_.batches.size(); ++batch) {
-        const auto indices = std::span(list_.indices).subspan(list_.batches[batch].firstIndex, list_.batches[batch].indexCount);
+        const auto indices =
+            std::span(list_.indices).subspan(list_.batches[batch].firstIndex, list_.batches[batch].indexCount);
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const DrawList::Corner& a = list_.corners[indices[i]];
             const DrawList::Corner& b = list_.corners[indices[i + 1]];
             const DrawList::Corner& c = list_.corners[indices[i + 2]];
-            const auto [left, right] = TilesBetween<Tile::Width>(a.point.x, b.point.x, c.point.x, list_.covered.left, columns);
-            const auto [top, bottom] = TilesBetween<Tile::Height>(a.point.y, b.point.y, c.point.y, list_.covered.top, rows);
+            const auto [left, right] =
+                TilesBetween<Tile::Width>(a.point.x, b.point.x, c.point.x, list_.covered.left, columns);
+            const auto [top, bottom] =
+                TilesBetween<Tile::Height>(a.point.y, b.point.y, c.point.y, list_.covered.top, rows);
             for (int row = top; row <= bottom; ++row) {
                 for (int column = left; column <= right; ++column)
                     tiles_[row * columns + column].push_back({{&a, &b, &c}, &coats_[batch]});

@@ -30,7 +30,8 @@ Surface::Surface(const Triangle& triangle, Vector2 origin)
     values_.perX *= scale;
     values_.perY *= scale;
 
-    const float areaPerPixel = std::abs(SignedArea(a->uv, b->uv, c->uv) * material.uvScale.x * material.uvScale.y / area);
+    const float areaPerPixel =
+        std::abs(SignedArea(a->uv, b->uv, c->uv) * material.uvScale.x * material.uvScale.y / area);
     const auto levelOf = [&](const MipChain* texture) { return texture ? &texture->LevelFor(areaPerPixel) : nullptr; };
     litTexture_ = levelOf(coat.lit);
     shadeTexture_ = coat.shade == coat.lit ? litTexture_ : levelOf(coat.shade);
@@ -41,7 +42,8 @@ Surface::Surface(const Triangle& triangle, Vector2 origin)
     shade_ = ToLanes(material.shade.color) * tint * WithoutAlpha;
     glow_ = ToLanes(material.glow.color) * tint * WithoutAlpha;
 
-    const bool colored = material.usesVertexColors && (a->color != Color{} || b->color != Color{} || c->color != Color{});
+    const bool colored =
+        material.usesVertexColors && (a->color != Color{} || b->color != Color{} || c->color != Color{});
     hasExtras_ = colored || material.Glows();
     colors_.start = ToLanes({});
     if (colored)

@@ -47,7 +47,8 @@ public:
             const int lane = edge.perX > 0 ? nextLeft++ : nextRight++;
             const float scale = -1 / std::abs(edge.perX);
             perRow_[lane] = edge.perY * scale;
-            start_[lane] = edge.offset * scale + std::min(perRow_[lane] * SampleY[0], perRow_[lane] * SampleY[SampleCount - 1]);
+            start_[lane] =
+                edge.offset * scale + std::min(perRow_[lane] * SampleY[0], perRow_[lane] * SampleY[SampleCount - 1]);
         }
     }
 
@@ -55,7 +56,8 @@ public:
     std::pair<int, int> InRow(float y) const
     {
         const Floats bounds = Min(Max(start_ + perRow_ * y, box_), Floats{} + Tile::Width);
-        const Ints pixels = __builtin_convertvector(Max(bounds, __builtin_shufflevector(bounds, bounds, 1, 0, 3, 2)), Ints);
+        const Ints pixels =
+            __builtin_convertvector(Max(bounds, __builtin_shufflevector(bounds, bounds, 1, 0, 3, 2)), Ints);
         return {pixels[0], -pixels[2]};
     }
 
@@ -78,7 +80,9 @@ std::pair<int, int> PixelsBetween(float from, float to, int size)
 void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride)
 {
     area_ = area;
-    const auto rowOfPicture = [&](int y) { return pixels + static_cast<std::ptrdiff_t>(area.top + y) * stride + area.left; };
+    const auto rowOfPicture = [&](int y) {
+        return pixels + static_cast<std::ptrdiff_t>(area.top + y) * stride + area.left;
+    };
     if (triangles.empty()) {
         for (int y = 0; y < area.Height(); ++y)
             std::fill_n(rowOfPicture(y), area.Width(), 0);
@@ -95,7 +99,8 @@ void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixe
         Blend(*triangle);
 
     for (int y = 0; y < area.Height(); ++y) {
-        std::ranges::transform(Row(y), rowOfPicture(y), [](const Samples& samples) { return Average(samples.content); });
+        std::ranges::transform(Row(y), rowOfPicture(y),
+                               [](const Samples& samples) { return Average(samples.content); });
     }
 }
 
@@ -145,7 +150,9 @@ void Tile::AddSolid(const Triangle& triangle)
     } else {
         const Surface surface(triangle, Origin());
         Scan(triangle, [&](int x, int y, Samples& samples, Ints visible, Floats depth) {
-            if (Any(visible) && surface.ColorAt(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F)[Alpha] >= material.cutoff * 255)
+            if (Any(visible)
+                && surface.ColorAt(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F)[Alpha]
+                    >= material.cutoff * 255)
                 cover(x, y, samples, visible, depth);
         });
     }
@@ -172,7 +179,8 @@ void Tile::ShadeSolids()
                     if (done[i])
                         continue;
                     const Ints same = numbers == numbers[i];
-                    samples.content = same ? Ints{} + shade(numbers[i], x + SampleX[i], y + SampleY[i]) : samples.content;
+                    samples.content =
+                        same ? Ints{} + shade(numbers[i], x + SampleX[i], y + SampleY[i]) : samples.content;
                     done |= same;
                 }
             }
