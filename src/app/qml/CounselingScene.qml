@@ -18,6 +18,12 @@ Item {
 
     Panel {
         anchors.fill: parent
+        node: Scene.root.find("CounselingRoom")
+        file: "room/RoomScreen.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
         node: Scene.root.find("SettingsPanel")
         file: "settings/SettingsPanel.qml"
     }

@@ -3,6 +3,7 @@
 #include "app/scenes/dialog.h"
 #include "app/scenes/preparation_screen.h"
 #include "app/scenes/room_connection.h"
+#include "app/scenes/room_screen.h"
 #include "app/scenes/settings_panel.h"
 #include "core/bootstrap/platform_manager.h"
 #include "core/game/velmo_game_manager.h"
@@ -45,7 +46,7 @@ AvatarRig BuildCommon(SceneObject& root, const AppSettings& settings, PlatformEn
     VelmoPrepareEnterRoomUIManager& preparation = AddPreparationScreen(root, platform);
     preparation.settingPanel = AddSettingsPanel(root, platform);
     game.prepareEnterRoomUIManager = preparation;
-    game.counselingRoom = root.AddChild("CounselingRoom", false);
+    game.counselingRoom = AddRoomScreen(root, *preparation.settingPanel, platform);
     game.dialogUIManager = AddDialog(root);
     return rig;
 }

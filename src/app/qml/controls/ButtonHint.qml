@@ -1,0 +1,27 @@
+import QtQuick
+import Velmo
+
+// Goes into a button that shows only an icon, and spells its caption out above it under the pointer or the focus.
+Rectangle {
+    id: hint
+
+    // For a button at the window's left edge.
+    property bool fromLeft: false
+
+    x: fromLeft ? 0 : (parent.width - width) / 2
+    y: -height - 8
+    width: caption.width + 20
+    height: 28
+    radius: 8
+    visible: !Theme.phone && parent.node.usable && (parent.hovered || parent.visualFocus)
+    color: Theme.text
+
+    PlainText {
+        id: caption
+        anchors.centerIn: parent
+        text: hint.parent.node.text
+        color: Theme.card
+        font.pixelSize: Theme.smallFont
+        Accessible.ignored: true
+    }
+}
