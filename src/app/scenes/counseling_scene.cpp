@@ -11,6 +11,7 @@
 #include "platform/controls/builders.h"
 #include "room/sync/velmo_background_manager.h"
 #include "tracking/avatar/avatar_rig.h"
+#include "tracking/desktop/desktop_tracking.h"
 
 namespace velmo {
 
@@ -55,7 +56,8 @@ AvatarRig BuildCommon(SceneObject& root, const AppSettings& settings, PlatformEn
 
 void BuildDesktopScene(SceneObject& root, const AppSettings& settings)
 {
-    BuildCommon(root, settings, PlatformEnum::Desktop);
+    const AvatarRig rig = BuildCommon(root, settings, PlatformEnum::Desktop);
+    rig.manager.miensoFaceManager = AddDesktopTracking(root.AddChild("DesktopTracking"), rig.tracked, settings.tracker);
 }
 
 void BuildMobileScene(SceneObject& root, const AppSettings& settings)
