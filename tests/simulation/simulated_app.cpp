@@ -52,24 +52,26 @@ SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
     };
     const World::Scope scope(world);
     cameras->names = setup.cameras;
-    ProvideServices(setup.platform);
+    ProvideServices(setup);
     SettingsFile file =
         SettingsFile::Parse(simulation.Configuration() + setup.toml, storage->dataFolder / "velmo.toml");
     AppSettings settings = ReadAppSettings(file);
-    // The tracker's files need only exist.
-    settings.tracker.exePath = "/proc/self/exe";
-    settings.tracker.modelPath = storage->dataFolder.GetPath();
+    if (!setup.realTracker) {
+        // The tracker's files need only exist.
+        settings.tracker.exePath = "/proc/self/exe";
+        settings.tracker.modelPath = storage->dataFolder.GetPath();
+    }
     StartScene(world, settings, setup.scene);
 }
 
-void SimulatedApp::ProvideServices(RuntimePlatform platform)
+void SimulatedApp::ProvideServices(const AppSetup& setup)
 {
-    world.Provide(std::make_shared<AppInfo>(AppInfo{"Velmo", "1.2.3", platform, storage->dataFolder / ""}));
+    world.Provide(std::make_shared<AppInfo>(AppInfo{"Velmo", "1.2.3", setup.platform, storage->dataFolder / ""}));
     world.Provide<WallClock>(simulation.clock);
     world.Provide(std::shared_ptr<PreferenceStore>(storage, &storage->preferences));
     world.Provide(std::shared_ptr<CredentialStore>(storage, &storage->credentials));
-    world.Provide<UdpSockets>(trackerPorts);
-    world.Provide<ChildProcesses>(tracker);
+    world.Provide<UdpSockets>(setup.realTracker ? MakeSystemUdpSockets() : trackerPorts);
+    world.Provide<ChildProcesses>(setup.realTracker ? MakeSystemChildProcesses() : tracker);
     world.Provide<CameraList>(cameras);
     world.Provide<audio::SoundDevices>(sound);
     world.Provide<HttpClient>(simulation.web);

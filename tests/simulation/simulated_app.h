@@ -30,6 +30,8 @@ struct AppSetup {
     std::string toml;
     RuntimePlatform platform = RuntimePlatform::Linux;
     std::vector<std::string> cameras{"内蔵カメラ"};
+    /// Runs the real `facetracker` over real sockets. It keeps the wall clock's pace, not the simulation's.
+    bool realTracker = false;
     /// Pass an earlier application's to start it again.
     std::shared_ptr<UserStorage> storage = std::make_shared<UserStorage>();
 };
@@ -88,7 +90,7 @@ public:
     void LogIn(const std::string& email, const std::string& password = "demo");
 
 private:
-    void ProvideServices(RuntimePlatform platform);
+    void ProvideServices(const AppSetup& setup);
 };
 
 } // namespace velmo::test

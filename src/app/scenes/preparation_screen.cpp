@@ -2,6 +2,7 @@
 
 #include "app/scenes/bouncing_button.h"
 #include "app/scenes/expression_controls.h"
+#include "app/scenes/settings_panel.h"
 #include "platform/scene/format.h"
 #include "ui/controls/tab_navigation.h"
 
@@ -95,6 +96,8 @@ VelmoPrepareEnterRoomUIManager& AddPreparationScreen(SceneObject& root, Platform
     screen.OpenSettingButton = AddBouncingButton(screen.Object(), "OpenSettingButton", "設定");
     AddPhaseIndicators(screen);
     AddExpressionControls(screen.Object(), platform);
+    if (platform == PlatformEnum::Desktop)
+        AddDesktopTrackingPanel(screen.Object());
     return screen;
 }
 

@@ -6,7 +6,7 @@
 namespace velmo {
 
 /// Adds the settings panel that the screens share, hidden: the full one on the desktop, the simple one on the phone.
-/// Either can hide itself.
+/// Either can hide itself. What was chosen in it earlier takes effect at launch.
 SceneObject& AddSettingsPanel(SceneObject& root, PlatformEnum platform);
 
 /// Adds the desktop's buttons that calibrate and restart the face tracking.

@@ -22,7 +22,7 @@ bool IsFile(const Path& path)
 
 bool Refuse(std::string_view problem)
 {
-    log::Error("QFT : {}", problem);
+    log::Error("{}", problem);
     return false;
 }
 
@@ -33,27 +33,28 @@ bool MiensoLauncher::CheckSetup(bool requireTarget)
     if (!miensoTarget)
         miensoTarget = Object().GetComponent<Mienso>();
     if (!miensoTarget)
-        return Refuse("MiensoTargetがセットされていません。");
+        return Refuse("QFT : MiensoTargetがセットされていません。");
     if (!IsFile(exePath)) {
         log::Warning("QFT : FaceTracker.exeが見つかりません。");
         return false;
     }
     if (TypeOf(modelPath) != std::filesystem::file_type::directory)
-        return Refuse("Modelsディレクトリが見つかりません。");
+        return Refuse("QFT : Modelsディレクトリが見つかりません。");
     return !requireTarget || CheckTarget();
 }
 
 bool MiensoLauncher::CheckTarget() const
 {
     if (!IsIpv4Address(miensoTarget->listenAddress))
-        return Refuse("Miensoで指定されているIPアドレスは無効です。");
+        return Refuse("QFT : Miensoで指定されているIPアドレスは無効です。");
     if (miensoTarget->listenPort < 1 || miensoTarget->listenPort > HighestPort)
-        return Refuse("Miensoで指定されているポート値は無効です。");
+        return Refuse("QFT : Miensoで指定されているポート値は無効です。");
     if (cameraIndex >= 0)
-        return videoPath.empty() || Refuse("カメラインデックスとビデオファイルの両方を入力することは出来ません。");
+        return videoPath.empty()
+            || Refuse("QFT : カメラインデックスとビデオファイルの両方を入力することは出来ません。");
     if (videoPath.empty())
-        return Refuse("カメラまたはビデオファイルがありません。");
-    return IsFile(videoPath) || Refuse("指定されたビデオファイルは存在しません。");
+        return Refuse("QFT : カメラまたはビデオファイルがありません。");
+    return IsFile(videoPath) || Refuse("QFT : 指定されたビデオファイルは存在しません。");
 }
 
 bool MiensoLauncher::ChooseFreePort()
@@ -65,7 +66,7 @@ bool MiensoLauncher::ChooseFreePort()
             return true;
         }
     }
-    return Refuse("空いているポートがありません。");
+    return Refuse("QFT : 空いているポートがありません。");
 }
 
 std::string MiensoLauncher::CommandLine() const

@@ -52,6 +52,12 @@ Item {
         node: steps.node.find("Expressions")
     }
 
+    DesktopTrackingPanel {
+        x: Theme.margin
+        y: Theme.margin
+        node: steps.node.find("DesktopTrackingPanel")
+    }
+
     PhaseIndicators {
         x: Theme.upright ? Theme.margin : cards.x + (Theme.compact ? 0 : (cards.width - width) / 2)
         y: Theme.margin

@@ -46,6 +46,12 @@ Modal {
                     Layout.fillWidth: true
                     text: "設定"
                 }
+                PlainText {
+                    visible: Theme.phone
+                    text: "外側をタップすると閉じます"
+                    color: Theme.mutedText
+                    font.pixelSize: Theme.smallFont
+                }
                 IconButton {
                     node: panel.node.find("CloseSettingsButton")
                     iconName: "close"
@@ -62,7 +68,7 @@ Modal {
                 SettingRow { node: panel.node.find("FrameRateDropdown"); caption: "フレームレート" }
                 SettingHint {
                     text: Theme.phone ? "カメラの調整は、トラッキングのパネルから行えます。"
-                                      : "解像度とフレームレートは再起動で反映されます。"
+                                      : "解像度とフレームレートはカメラの再起動で反映されます。"
                 }
                 RowLayout {
                     spacing: 8
