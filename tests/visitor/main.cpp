@@ -18,6 +18,12 @@ int main(int argc, char** argv)
         ->check(CLI::NonNegativeNumber);
     program.add_option("--background-file", plan.backgroundFile, "A picture for a counselor to add and pick")
         ->check(CLI::ExistingFile);
+    CLI::Option* nickName = program.add_option("--nickname", plan.nickName, "Enters the room under this name");
+    program.add_option("--comment", plan.comment, "A client's comment for the counselor")->needs(nickName);
+    program.add_option("--stay", plan.staySeconds, "How long to stay before leaving")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, 86400.0))
+        ->needs(nickName);
     program.add_option("--screenshots", plan.screenshots, "Saves a picture of each step here")->type_name("DIR");
     program.add_option("--size", plan.size, "Resizes the window first")->type_name("WIDTHxHEIGHT")->delimiter('x');
 

@@ -23,6 +23,11 @@ void Visitor::Play()
         world_.screen.requestedSize = {plan_.size->first, plan_.size->second};
     LogIn();
     Prepare();
+    if (plan_.nickName.empty())
+        return;
+    EnterRoom();
+    Stay();
+    LeaveRoom();
 }
 
 void Visitor::LogIn()

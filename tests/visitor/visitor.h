@@ -13,6 +13,10 @@ struct VisitPlan {
     std::optional<int> background;
     /// A picture that the counselor adds and chooses.
     Path backgroundFile;
+    /// Without one, the visit ends at the room-entry panel.
+    std::string nickName;
+    std::string comment;
+    double staySeconds = 0;
     Path screenshots;
     std::optional<std::pair<int, int>> size;
 };
@@ -30,6 +34,11 @@ private:
     void Prepare();
     void Pick(const std::string& panel, std::optional<int> index);
     void AddBackgroundFile();
+    void EnterRoom();
+    void Stay();
+    void LeaveRoom();
+    /// Throws when the visit has ended, once the dialog that says why has been printed.
+    void RequireRoom();
 
     static void Say(const std::string& line);
     void Watch();

@@ -81,8 +81,7 @@ AppSettings ReadAppSettings(SettingsFile& file)
     constexpr int mostPlayers = 16;
     AppSettings settings;
     settings.web = ReadWeb(file);
-    if (file.Has("network.accessKey"))
-        settings.network = {ReadServer(file, "network.matchmaker"), ReadServer(file, "network.relay")};
+    settings.network = {ReadServer(file, "network.matchmaker"), ReadServer(file, "network.relay")};
     settings.tracker.Read(file);
 
     VelmoConfig& config = *(settings.config = std::make_shared<VelmoConfig>());

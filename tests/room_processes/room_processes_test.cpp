@@ -1,0 +1,75 @@
+#include "platform/scene/format.h"
+#include "platform/system/settings_file.h"
+#include "programs/local_server.h"
+#include "server_process/server_process.h"
+
+#include <regex>
+
+#include <gmock/gmock.h>
+
+namespace velmo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Real windows and real sockets.
+class RoomProcesses : public testing::Test {
+protected:
+    std::unique_ptr<Program> Visit(const std::string& account, const std::string& seconds = "3600") const
+    {
+        return server.Visit(account, {"--nickname", account, "--stay", seconds, "--size", "800x450"});
+    }
+
+    /// Leads the visitors that follow to this matchmaker, which must take the local server's access key.
+    void UseMatchmaker(const transport::ServerAccess& matchmaker) const
+    {
+        const std::string table = Format("[network.matchmaker]\nhost = '{}'\nport = {}\nfingerprint = '{}'\n",
+                                         matchmaker.address.host, matchmaker.address.port, matchmaker.fingerprint);
+        const std::string config(AsText(ReadFile(server.Config())));
+        const std::regex earlierTable(R"(\[network\.matchmaker\][^\[]*)");
+        WriteFileAtomically(server.Config(), AsBytes(std::regex_replace(config, earlierTable, table)));
+    }
+
+    LocalServer server;
+};
+
+TEST_F(RoomProcesses, AClientWaitsForTheCounselorAndEnters)
+{
+    const auto client = Visit("client1", "1");
+    ASSERT_TRUE(client->WaitForOutput("dialog: まだ相談室の準備ができていません。")) << client->Errors();
+    const auto counselor = Visit("counselor");
+    EXPECT_TRUE(client->WaitForOutput("entered")) << client->Errors();
+}
+
+TEST_F(RoomProcesses, ACounselorWhoWasKilledOpensTheRoomAgainAtOnce)
+{
+    const auto killed = Visit("counselor");
+    const auto client = Visit("client1");
+    ASSERT_TRUE(client->WaitForOutput("entered")) << client->Errors();
+    killed->Stop(SIGKILL);
+    EXPECT_TRUE(client->WaitForOutput("dialog: ログアウトされました。"));
+
+    const auto counselor = Visit("counselor");
+    ASSERT_TRUE(counselor->WaitForOutput("entered")) << counselor->Output();
+    EXPECT_TRUE(Visit("client1")->WaitForOutput("entered"));
+}
+
+TEST_F(RoomProcesses, AfterAMatchmakerRestartThoseInTheRoomStayAndANewcomerFindsIt)
+{
+    const std::string accessKey = SettingsFile::Load(server.Config()).RequiredText("network.accessKey");
+    ServerProcess matchmaker("matchmaker", {}, transport::Identity::Make(), accessKey);
+    UseMatchmaker(matchmaker.Access());
+    const auto counselor = Visit("counselor");
+    const auto client = Visit("client1");
+    ASSERT_TRUE(client->WaitForOutput("entered")) << client->Errors();
+
+    matchmaker.Stop(SIGKILL);
+    matchmaker.Start();
+    EXPECT_TRUE(Visit("client2")->WaitForOutput("entered"));
+    EXPECT_THAT(counselor->Output(), Not(HasSubstr("ログアウト")));
+    EXPECT_THAT(client->Output(), Not(HasSubstr("ログアウト")));
+}
+
+} // namespace
+} // namespace velmo::test

@@ -1,0 +1,72 @@
+#include "visitor/visitor.h"
+
+#include "platform/controls/button.h"
+#include "room/connection/velmo_room_manager.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+namespace velmo::test {
+
+namespace {
+
+/// A client waits this long for the counselor.
+constexpr double LongestWait = 600;
+
+} // namespace
+
+void Visitor::EnterRoom()
+{
+    window_.Type("NickNameField", plan_.nickName);
+    if (!plan_.comment.empty())
+        window_.Type("CommentField", plan_.comment);
+
+    QElapsedTimer sincePress;
+    const Referable listener;
+    window_.Find("EnterRoomButton")->GetComponent<Button>()->onClick.Subscribe(&listener, [&] { sincePress.start(); });
+    window_.Click("EnterRoomButton");
+    const auto hasFailed = [this] { return dialog_.starts_with("入室に失敗"); };
+    window_.WaitUntil(
+        "the room", [&] { return window_.Shows("CounselingRoom") || hasFailed(); }, LongestWait);
+    const qint64 milliseconds = sincePress.elapsed();
+
+    // One who finds the room full is shown it for a moment, but never gets a name there.
+    window_.WaitUntil("a place in the room", [this] {
+        return !window_.Shows("CounselingRoom") || !VelmoRoomManager::LocalPlayerNickName().empty();
+    });
+    RequireRoom();
+    Say(Format("entry took {} ms", milliseconds));
+    Say("entered");
+}
+
+void Visitor::Stay()
+{
+    const QDeadlineTimer end(static_cast<qint64>(plan_.staySeconds * 1000));
+    window_.WaitUntil(
+        "the end of the stay", [&] { return end.hasExpired() || !window_.Shows("CounselingRoom"); },
+        plan_.staySeconds + LongestWait);
+    RequireRoom();
+    Photograph("room");
+}
+
+void Visitor::LeaveRoom()
+{
+    window_.Click("LeaveButton");
+    window_.Click("YesButton");
+    window_.WaitFor("LoginPanel");
+    // Quitting waits for the exit notice.
+    world_.RequestQuit();
+    window_.WaitUntil("the application's end", [this] { return world_.HasQuit(); });
+    Say("left");
+}
+
+void Visitor::RequireRoom()
+{
+    if (window_.Shows("CounselingRoom"))
+        return;
+    window_.WaitUntil("the reason", [this] { return !dialog_.empty(); });
+    Photograph("turned-out");
+    throw std::runtime_error("the visit ended before its time");
+}
+
+} // namespace velmo::test
