@@ -33,14 +33,13 @@ public:
 
     /// False when it ends, or the patience does, without having printed the text.
     [[nodiscard]] bool WaitForOutput(std::string_view text);
+    bool HasEnded();
     /// The exit status; 128 + N after signal N; -1 when it does not end.
     int Wait(std::chrono::seconds patience = Patience);
     /// Sends the signal and waits.
     int Stop(int signal = SIGTERM);
 
 private:
-    bool HasEnded();
-
     TemporaryFolder folder_;
     int id_ = 0;
     std::optional<int> status_;

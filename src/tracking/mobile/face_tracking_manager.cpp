@@ -81,8 +81,15 @@ void FaceTrackingManager::UpdateAvatarTransform(const Transform& carrier)
     headIKTarget->SetLocalEulerAngles({currentXRot, currentYRot, currentZRot});
 }
 
+bool FaceTrackingManager::SeesFace() const
+{
+    return GetWorld().Time() < faceSeenUntil_;
+}
+
 void FaceTrackingManager::UpdateBlendShape(const MeshLandmarks& landmarks)
 {
+    constexpr double FaceMemorySeconds = 2;
+    faceSeenUntil_ = GetWorld().Time() + FaceMemorySeconds;
     const float boxBottom = execFromMLKitPlugin->boudingBox.z;
     const float faceDistance = Clamp01((boxBottom - 1) * 0.25F);
     if (isShowLog)

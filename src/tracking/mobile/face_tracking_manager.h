@@ -37,6 +37,9 @@ public:
     void OnChangeAvatar(Handle<BlendShapeProxy> proxy, Handle<Transform> left, Handle<Transform> right) override;
     void SetFacePaused(bool paused) override { EnableBlinkAndMouthTracking = !paused; }
 
+    /// Whether landmarks have come in the last two seconds.
+    bool SeesFace() const;
+
     /// Makes the head's present pose the avatar's rest pose.
     void Calibration();
     void SwitchMirror();
@@ -64,6 +67,7 @@ private:
     float currentZRot = 0;
     float currentBlinkL = 1;
     float currentBlinkR = 1;
+    double faceSeenUntil_ = 0;
 
     std::vector<Clips> clips = MakeFaceClips();
     Clips& eyeBlinkLeft = Clip("EyeBlinkLeft");

@@ -15,6 +15,7 @@ constexpr int ByVoice = 1;
 
 void StoredSettings::Start()
 {
+    faceMesh_ = GetWorld().FindComponent<FaceTrackingManager>();
     if (!simpleVersion)
         VelmoSettingsUIManager::ApplyWindowSize(VelmoSettingsUIManager::StoredWindowSize());
 
@@ -27,15 +28,15 @@ void StoredSettings::Start()
 void StoredSettings::Update()
 {
     const Handle<MiensoFaceManager> face = MiensoFaceManager::Instance();
-    if (simpleVersion || !face)
-        return;
-    const std::pair state(VelmoSettingsUIManager::StoredLipSyncMethod(), face->IsTrackerRunning());
+    const std::pair state(simpleVersion ? ByPicture : VelmoSettingsUIManager::StoredLipSyncMethod(),
+                          face ? face->IsTrackerRunning() : faceMesh_ && faceMesh_->SeesFace());
     if (std::exchange(applied_, state) == state)
         return;
 
     const auto [chosen, trackerRuns] = state;
     const int method = chosen == ByPicture && !trackerRuns ? ByVoice : chosen;
-    face->mouthFollowsPicture = method == ByPicture;
+    if (face)
+        face->mouthFollowsPicture = method == ByPicture;
     VelmoMicManager::ChangeLipSyncMethod(method);
 }
 

@@ -13,8 +13,8 @@ class SoundStream {
 public:
     virtual ~SoundStream() = default;
 
-    /// Whether the device has gone away. A failed stream stays failed.
-    virtual bool Failed() const = 0;
+    /// Whether the device has gone away. Ask every frame; a failed stream stays failed.
+    virtual bool Failed() = 0;
 
     /// How long sound spends between the callback and the air, as far as the system knows.
     virtual int LatencyMilliseconds() const { return 0; }

@@ -26,7 +26,7 @@ struct SteppedSoundDevices::Stream final : SoundStream {
     }
 
     ~Stream() override { std::erase(owner.streams_, this); }
-    bool Failed() const override { return std::ranges::count(owner.streams_, this) == 0; }
+    bool Failed() override { return std::ranges::count(owner.streams_, this) == 0; }
 
     SteppedSoundDevices& owner;
     std::string device;

@@ -24,8 +24,9 @@ Context Connect()
 
 struct InputDevice {
     std::string name;
+    std::string systemId;
     /// Valid as long as the context that listed it.
-    cubeb_devid id;
+    cubeb_devid handle;
 };
 
 bool IsMicrophone(const cubeb_device_info& info)
@@ -48,7 +49,7 @@ std::vector<InputDevice> ListMicrophones(cubeb* context)
         std::string name = label;
         for (int twin = 2; std::ranges::count(devices, name, &InputDevice::name) > 0; ++twin)
             name = Format("{} ({})", label, twin);
-        devices.insert(info.preferred ? devices.begin() : devices.end(), {name, info.devid});
+        devices.insert(info.preferred ? devices.begin() : devices.end(), {name, info.device_id, info.devid});
     }
     cubeb_device_collection_destroy(context, &found);
     return devices;
@@ -63,32 +64,39 @@ void AskForRealTimePriority()
 
 class Stream final : public SoundStream {
 public:
-    /// Exactly one of `capture` and `render` is set.
-    Stream(Context context, cubeb_devid microphone, SoundDevices::Capture capture, SoundDevices::Render render)
+    Stream(Context context, const InputDevice& microphone, SoundDevices::Capture capture)
         : context_(std::move(context))
+        , microphoneId_(microphone.systemId)
         , capture_(std::move(capture))
+    {
+        WatchMicrophones([](cubeb*, void* self) { static_cast<Stream*>(self)->microphonesChanged_ = true; });
+        Start("Microphone", microphone.handle);
+    }
+
+    Stream(Context context, SoundDevices::Render render)
+        : context_(std::move(context))
         , render_(std::move(render))
     {
-        cubeb_stream_params format{CUBEB_SAMPLE_FLOAT32NE, SampleRate, 1, CUBEB_LAYOUT_MONO, CUBEB_STREAM_PREF_NONE};
-        cubeb_stream* stream = nullptr;
-        if (cubeb_stream_init(context_.get(), &stream, capture_ ? "Microphone" : "Speaker", microphone,
-                              capture_ ? &format : nullptr, nullptr, render_ ? &format : nullptr, WantedLatency, OnData,
-                              OnState, this)
-            == CUBEB_OK)
-            stream_ = stream;
-        if (!stream_ || cubeb_stream_start(stream_) != CUBEB_OK)
-            failed_ = true;
+        Start("Speaker", nullptr);
     }
 
     ~Stream() override
     {
+        if (capture_)
+            WatchMicrophones(nullptr);
         if (!stream_)
             return;
         cubeb_stream_stop(stream_);
         cubeb_stream_destroy(stream_);
     }
 
-    bool Failed() const override { return failed_; }
+    bool Failed() override
+    {
+        // A sound server hands the stream of an unplugged microphone to some other, which the user did not choose.
+        if (microphonesChanged_.exchange(false) && !failed_ && !HasItsMicrophone())
+            failed_ = true;
+        return failed_;
+    }
 
     int LatencyMilliseconds() const override
     {
@@ -98,13 +106,41 @@ public:
     }
 
 private:
+    void Start(const char* name, cubeb_devid microphone)
+    {
+        cubeb_stream_params format{CUBEB_SAMPLE_FLOAT32NE, SampleRate, 1, CUBEB_LAYOUT_MONO, CUBEB_STREAM_PREF_NONE};
+        cubeb_stream* stream = nullptr;
+        const int result =
+            cubeb_stream_init(context_.get(), &stream, name, microphone, capture_ ? &format : nullptr, nullptr,
+                              render_ ? &format : nullptr, WantedLatency, OnData, OnState, this);
+        stream_ = result == CUBEB_OK ? stream : nullptr;
+        if (!stream_ || cubeb_stream_start(stream_) != CUBEB_OK)
+            failed_ = true;
+    }
+
+    void WatchMicrophones(cubeb_device_collection_changed_callback onChange)
+    {
+        cubeb_register_device_collection_changed(context_.get(), CUBEB_DEVICE_TYPE_INPUT, onChange,
+                                                 onChange ? this : nullptr);
+    }
+
+    bool HasItsMicrophone() const
+    {
+        cubeb_device* current = nullptr;
+        if (cubeb_stream_get_current_device(stream_, &current) != CUBEB_OK)
+            return true;
+        const bool same = !current->input_name || current->input_name == microphoneId_;
+        cubeb_stream_device_destroy(stream_, current);
+        return same;
+    }
+
     static long OnData(cubeb_stream*, void* user, const void* input, void* output, long count)
     {
         Stream& self = *static_cast<Stream*>(user);
         if (std::this_thread::get_id() != self.opener_ && !std::exchange(self.prioritised_, true))
             AskForRealTimePriority();
         const auto size = static_cast<std::size_t>(count);
-        if (input)
+        if (input && !self.failed_)
             self.capture_({static_cast<const float*>(input), size});
         if (output) {
             const std::span samples(static_cast<float*>(output), size);
@@ -121,19 +157,21 @@ private:
     }
 
     Context context_;
+    std::string microphoneId_;
     SoundDevices::Capture capture_;
     SoundDevices::Render render_;
     cubeb_stream* stream_ = nullptr;
     std::atomic<bool> failed_ = false;
+    std::atomic<bool> microphonesChanged_ = false;
     /// The first callback may come on this thread, whose priority must stay as it is.
     std::thread::id opener_ = std::this_thread::get_id();
     bool prioritised_ = false;
 };
 
-std::unique_ptr<SoundStream> Start(Context context, cubeb_devid microphone, SoundDevices::Capture capture,
-                                   SoundDevices::Render render)
+template <class... Args>
+std::unique_ptr<SoundStream> Start(Args&&... args)
 {
-    auto stream = std::make_unique<Stream>(std::move(context), microphone, std::move(capture), std::move(render));
+    auto stream = std::make_unique<Stream>(std::forward<Args>(args)...);
     return stream->Failed() ? nullptr : std::move(stream);
 }
 
@@ -161,13 +199,13 @@ std::unique_ptr<SoundStream> SystemSoundDevices::OpenMicrophone(const std::strin
     Context context = Connect();
     const std::vector<InputDevice> devices = ListMicrophones(context.get());
     const auto device = std::ranges::find(devices, name, &InputDevice::name);
-    return device == devices.end() ? nullptr : Start(std::move(context), device->id, std::move(capture), nullptr);
+    return device == devices.end() ? nullptr : Start(std::move(context), *device, std::move(capture));
 }
 
 std::unique_ptr<SoundStream> SystemSoundDevices::OpenSpeaker(Render render)
 {
     Context context = Connect();
-    return context ? Start(std::move(context), nullptr, nullptr, std::move(render)) : nullptr;
+    return context ? Start(std::move(context), std::move(render)) : nullptr;
 }
 
 } // namespace velmo::audio

@@ -19,6 +19,12 @@ void Microphone::Open(SoundDevices& devices)
     UpdateEchoDelay();
 }
 
+void Microphone::CloseIfFailed()
+{
+    if (!Works())
+        stream_.reset();
+}
+
 void Microphone::UpdateEchoDelay()
 {
     if (stream_)

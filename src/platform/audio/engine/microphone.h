@@ -22,6 +22,7 @@ public:
     /// Opens the device afresh.
     void Open(SoundDevices& devices);
     bool Works() const { return stream_ && !stream_->Failed(); }
+    void CloseIfFailed();
     void UpdateEchoDelay();
 
 private:

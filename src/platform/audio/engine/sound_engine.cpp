@@ -73,12 +73,15 @@ void SoundEngine::PlayOnce(Samples sound)
 void SoundEngine::Update(double deltaTime)
 {
     devices_.Advance(deltaTime);
+    const auto microphones = MicrophonesInUse();
+    for (const auto& microphone : microphones)
+        microphone->CloseIfFailed();
+
     secondsUntilCheck_ -= deltaTime;
     if (secondsUntilCheck_ > 0)
         return;
     secondsUntilCheck_ = CheckIntervalSeconds;
 
-    const auto microphones = MicrophonesInUse();
     for (const auto& microphone : microphones)
         microphone->UpdateEchoDelay();
 

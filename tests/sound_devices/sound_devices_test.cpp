@@ -1,0 +1,75 @@
+#include "platform/audio/devices/system_sound_devices.h"
+#include "platform/audio/voice/voice_session.h"
+#include "virtual_sound/virtual_sound_card.h"
+
+#include <gmock/gmock.h>
+
+namespace velmo::test {
+namespace {
+
+using namespace audio;
+
+TEST(SoundDevices, ListsMicrophonesButNotWhatTheMachinePlays)
+{
+    const VirtualSoundCard card({"a", "b"});
+    card.UseHere("a");
+    EXPECT_THAT(SystemSoundDevices().MicrophoneNames(), testing::UnorderedElementsAre("a_mic", "b_mic"));
+    EXPECT_THAT(SystemSoundDevices("b_mic").MicrophoneNames(), testing::ElementsAre("b_mic"));
+    EXPECT_THAT(SystemSoundDevices("none").MicrophoneNames(), testing::IsEmpty());
+    EXPECT_FALSE(SystemSoundDevices("none").OpenMicrophone("a_mic", [](SampleView) {}));
+    EXPECT_FALSE(SystemSoundDevices().OpenMicrophone("c_mic", [](SampleView) {}));
+}
+
+TEST(SoundDevices, VoicePassesBetweenTheirThreadsAndComesBackAfterUnplugging)
+{
+    VirtualSoundCard card({"a", "b"});
+    SystemSoundDevices devices;
+    SoundEngine talkerSound(devices);
+    SoundEngine listenerSound(devices);
+    const auto talkerPath = std::make_shared<transport::VoicePath>();
+    const auto listenerPath = std::make_shared<transport::VoicePath>();
+    talkerPath->Attach(1, [&](Bytes packet) { listenerPath->Deliver(1, packet); });
+    listenerPath->Attach(2, [](Bytes) {});
+    card.UseHere("b");
+    VoiceSession listener(listenerSound, listenerPath);
+    card.UseHere("a");
+    VoiceSession talker(talkerSound, talkerPath);
+    talker.StartSending("a_mic");
+    const auto microphone = talkerSound.OpenMicrophone("a_mic");
+
+    const auto isHeard = [&](const std::string& user) {
+        bool seen = false;
+        const Tape tape = card.Speak(user, Speech(1), [&] {
+            talkerSound.Update(0.1);
+            talker.SetMuted(false);
+            seen |= talker.ActivityOf(1).speaking && listener.ActivityOf(1).speaking;
+        });
+        EXPECT_TRUE(IsBlank(tape.ears.at("a")));
+        return seen && Level(tape.ears.at("b")) > 0.005;
+    };
+    EXPECT_TRUE(isHeard("a"));
+
+    card.UnplugMicrophone("a");
+    EXPECT_TRUE(WaitUntil([&] { return !microphone->Works(); }));
+    EXPECT_FALSE(isHeard("b")) << "the sound server must not move the stream to another microphone";
+
+    card.PlugMicrophone("a");
+    talkerSound.RestartMicrophones();
+    EXPECT_TRUE(isHeard("a"));
+}
+
+TEST(SoundDevices, StreamsFailAndCloseWhenTheSoundServerEnds)
+{
+    std::optional<VirtualSoundCard> card(std::vector<std::string>{"a"});
+    card->UseHere("a");
+    SystemSoundDevices devices;
+    const auto speaker = devices.OpenSpeaker([](std::span<float>) {});
+    const auto microphone = devices.OpenMicrophone("a_mic", [](SampleView) {});
+    ASSERT_TRUE(speaker && microphone);
+    card.reset();
+    EXPECT_TRUE(WaitUntil([&] { return speaker->Failed() && microphone->Failed(); }));
+    EXPECT_EQ(speaker->LatencyMilliseconds(), 0);
+}
+
+} // namespace
+} // namespace velmo::test
