@@ -1,0 +1,106 @@
+// Delay and echo between two real applications that talk through the relay on virtual sound devices, and what the
+// listener hears over simulated bad links.
+
+#include "sounds/simulated_call.h"
+#include "support/figure.h"
+#include "virtual_sound/talking_visitor.h"
+
+using namespace velmo;
+using namespace velmo::bench;
+using namespace velmo::test;
+
+namespace {
+
+constexpr double LeastCorrelation = 0.5;
+/// The time that the echo canceller gets to learn the room.
+constexpr double LearningSeconds = 4;
+
+/// Phrases of one second, each followed by a pause as long.
+Samples Phrases(int count)
+{
+    Samples script;
+    for (int phrase = 0; phrase < count; ++phrase)
+        script = Join({script, Speech(1, phrase % 2 ? Talker::Man : Talker::Woman, phrase), Silence(1)});
+    return script;
+}
+
+double EchoReduction(SampleView echo, SampleView rest, double seconds)
+{
+    constexpr float SmallestSample = 1.0f / 32768;
+    return Decibels(audio::Level(Between(echo, LearningSeconds, seconds))
+                    / std::max(audio::Level(Between(rest, LearningSeconds, seconds)), SmallestSample));
+}
+
+void MeasureRealProcesses()
+{
+    constexpr int PhraseCount = 10;
+    const LocalServer server;
+    VirtualSoundCard card({"counselor", "client1"});
+    card.HoldMicrophoneToSpeaker("client1");
+    const auto counselor = EnterWithVoice(server, card, "counselor");
+    const auto client = EnterWithVoice(server, card, "client1");
+    card.Speak("counselor", Silence(2)); // the chimes and the voice start-up pass
+
+    const Tape tape = card.Speak("counselor", Phrases(PhraseCount));
+    std::vector<double> delays;
+    for (int phrase = 0; phrase < PhraseCount; ++phrase) {
+        for (const double part : {0.0, 0.33, 0.66}) {
+            const Likeness heard = DelayAt(2 * phrase + part, tape.mouth, tape.ears.at("client1"));
+            if (heard.correlation >= LeastCorrelation)
+                delays.push_back(heard.delayMilliseconds);
+        }
+    }
+    if (delays.empty())
+        throw std::runtime_error("the client heard nothing");
+    PrintFigure("mouth_to_ear", Median(delays), "ms");
+    PrintFigure("mouth_to_ear_p90", Percentile(delays, 0.9), "ms");
+    PrintFigure("speech_recognised", 100.0 * delays.size() / (3 * PhraseCount), "%");
+    PrintFigure("echo_down", EchoReduction(tape.ears.at("client1"), tape.ears.at("counselor"), 2 * PhraseCount), "dB");
+}
+
+void MeasureRoomEcho()
+{
+    const auto [microphone, cleaned] = TalkOverLoudspeaker(Join({Silence(1), Phrases(10)}), {}, 0.03);
+    PrintFigure("room_echo_down", EchoReduction(microphone, cleaned, 21), "dB");
+}
+
+void MeasureRoughLink()
+{
+    constexpr double Seconds = 120;
+    const Samples said = Speech(Seconds);
+    const Samples heard = HearOver(RoughLink(0.1, 0.04), said);
+    PrintFigure("longest_gap_with_loss_and_jitter", LongestGap(Between(heard, 0.1, Seconds)), "ms");
+}
+
+void MeasureStall()
+{
+    constexpr double StallEnd = 4;
+    constexpr double Step = 0.1;
+    constexpr double ToleranceMilliseconds = 10;
+    const Samples said = Speech(20);
+    const Samples heard = HearOver(StalledLink(2, StallEnd), said);
+    const double normal = DelayAt(1, said, heard).delayMilliseconds;
+    double normalFrom = StallEnd;
+    for (double time = StallEnd; time < 18; time += Step) {
+        const Likeness now = DelayAt(time, said, heard);
+        if (now.correlation < LeastCorrelation || now.delayMilliseconds > normal + ToleranceMilliseconds)
+            normalFrom = time + Step;
+    }
+    PrintFigure("recovery_after_stall", normalFrom - StallEnd, "s");
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        MeasureRealProcesses();
+        MeasureRoomEcho();
+        MeasureRoughLink();
+        MeasureStall();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "voice: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
