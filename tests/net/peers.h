@@ -89,10 +89,11 @@ protected:
 
     Peer& AddPeer() { return peers.emplace_back(internet, servers); }
 
-    Peer& Join()
+    Peer& Join() { return Join(host.manager->PublicEndpoint().value()); }
+
+    Peer& Join(const transport::ServerAccess& target)
     {
         Peer& client = AddPeer();
-        const transport::ServerAccess target = host.manager->PublicEndpoint().value();
         client.manager->networkAddress = target.address.host;
         client.manager->networkPort = target.address.port;
         client.manager->hostFingerprint = target.fingerprint;

@@ -1,5 +1,6 @@
 #include "net/peers.h"
 #include "platform/transport/client_endpoint.h"
+#include "platform/transport/host_endpoint.h"
 
 namespace velmo::test {
 namespace {
@@ -110,6 +111,37 @@ TEST_F(Replication, AClientThatBreaksTheProtocolLosesOnlyItsOwnConnection)
         EXPECT_EQ(offender.Poll().back().kind, transport::ClientEvent::Kind::Disconnected);
         EXPECT_THAT(honest.TakeJournal(), ElementsAre(Format("{} is gone", id)));
         EXPECT_EQ(host.manager->Connections().size(), 2U);
+    }
+}
+
+TEST_F(Replication, AClientLeavesAHostThatBreaksTheProtocol)
+{
+    using enum MessageKind;
+    const auto spawn = [](NetId id, bool isYours) {
+        const std::uint32_t probeSize = 2;
+        const std::uint32_t transformSize = 28;
+        return MakeMessage(Spawn, id, isYours, probeSize, 0, NullableString(), transformSize, NetworkPose());
+    };
+    std::map<std::string, std::vector<NetworkWriter>> offences{
+        {"none", {spawn(1, true), MakeMessage(Command)}},
+        {"the same object twice", {spawn(1, false), spawn(1, false)}},
+        {"two objects of its own", {spawn(1, true), spawn(2, true)}},
+        {"state cut short", {MakeMessage(Spawn, NetId{1}, true, 100U)}},
+        {"no such object", {MakeMessage(Despawn, NetId{1})}},
+        {"no such variable", {spawn(1, true), MakeMessage(Changes, NetId{1}, 0U, 4U)}},
+    };
+    for (NetId id = 1; id < 100; ++id)
+        offences["objects without end"].push_back(spawn(id, false));
+
+    for (const auto& [name, messages] : offences) {
+        MemoryNetwork machine(internet);
+        transport::HostEndpoint offender(machine, {.local = {"", 5000}, .accessKey = MemoryServers::AccessKey});
+        Peer& client = Join({{machine.Host(), 5000}, offender.Fingerprint()});
+        for (const NetworkWriter& message : messages)
+            offender.Send(transport::HostPeer + 1, message.Written());
+        offender.Flush();
+        Run();
+        EXPECT_EQ(client.manager->IsClientActive(), name == "none") << name;
     }
 }
 

@@ -83,6 +83,20 @@ TEST_F(Admission, TheKickAndTheRoomLimitBindAClientThatDoesNotObey)
     EXPECT_TRUE(rogues.back().IsConnected());
 }
 
+TEST_F(Admission, OnlyAClientThatHasAPlaceHearsTheRoom)
+{
+    for (const char* userId : {"a", "b", "c", "one too many"})
+        Rogue().Introduce(userId);
+    rogues.emplace_back(sim, counselor);
+    std::vector<bool> heard(rogues.size());
+    for (std::size_t i = 0; RogueClient & rogue : rogues)
+        rogue.voice->SetReceiver([&heard, index = i++](transport::PeerId, ByteView) { heard[index] = true; });
+    Network(counselor).Voice()->Send(AsBytes("a voice packet"));
+    sim.Step(6);
+    rogues.clear();
+    EXPECT_THAT(heard, ElementsAre(true, true, true, false, false));
+}
+
 TEST_F(Admission, NoNickNameOrUserIdCrossesTheNetworkInTheClear)
 {
     std::string traffic;

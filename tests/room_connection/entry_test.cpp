@@ -171,6 +171,8 @@ TEST_F(Entry, EachFailureShowsItsReasonAndLeavesNothingRunning)
              publishing({})(app);
              outsider.Stall(12s);
          }},
+        {"entering fails on a missing object", "ルームが無効", "System:InvalidRoom",
+         [](SimulatedApp& app) { Room(app).OnEnteredRoom = [] { throw MissingObjectError(); }; }},
         {"disconnected while connecting", "タイムアウト", "System:Timeout",
          [&](SimulatedApp& app) {
              publishing({})(app);
@@ -263,9 +265,11 @@ TEST_F(Entry, WithoutAMatchmakerTheCounselorHostsAfterTenTriesAndTheHeartbeatMak
 TEST_F(Entry, OnlyDebugModeReportsAFailureToTheWebhook)
 {
     const std::string webhook = "https://chat.test/hook";
+    const auto debugSetup = [&](bool debugMode) {
+        return AppSetup{.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = {}\n", webhook, debugMode)};
+    };
     for (const bool debugMode : {false, true}) {
-        SimulatedApp& client = AtEntryPanel(
-            "client1", {.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = {}\n", webhook, debugMode)});
+        SimulatedApp& client = AtEntryPanel("client1", debugSetup(debugMode));
         PressEnter(client, "Ren");
         sim.Run(4);
         ASSERT_EQ(sim.web->posts.back().url == webhook, debugMode);
@@ -277,6 +281,14 @@ TEST_F(Entry, OnlyDebugModeReportsAFailureToTheWebhook)
     EXPECT_THAT(text, HasSubstr("\nNickName: Ren\nErrorReason: RoomNotFound\nMatchList: No Match\nApp Name: Velmo\n"));
     EXPECT_THAT(text, HasSubstr("\nLocal IP: ?\n"));
     EXPECT_EQ(std::ranges::count(text, '\n'), 24);
+
+    Publish({{"a", "x"}});
+    Publish({{"b", 2}});
+    PressEnter(AtEntryPanel("client2", debugSetup(true)), "Ren");
+    sim.Run(4);
+    EXPECT_THAT(JsonRecord::Parse(sim.web->posts.back().body)->Get<std::string>("text"),
+                testing::ContainsRegex("MatchList: \n(-{10}\n){2}  ID: [0-9]+\n  Client ID: 0\n  Match Data:\n"
+                                       "    Key: a, Value: x\n-{10}\n  ID: .*Key: b, Value: 2\n(-{10}\n){2}\nApp"));
 }
 
 } // namespace

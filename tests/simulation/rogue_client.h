@@ -12,6 +12,8 @@ public:
     /// Connects to the room that `host` hosts.
     RogueClient(Simulation& simulation, SimulatedApp& host);
 
+    const std::shared_ptr<transport::VoicePath> voice = std::make_shared<transport::VoicePath>();
+
     /// Asks for a player object and waits for it.
     void GetReady();
 

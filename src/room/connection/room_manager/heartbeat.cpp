@@ -92,7 +92,9 @@ Routine VelmoRoomManager::UpdatePlayerCountMatchData() const
         co_await Seconds(PauseWhileWithoutMatch);
     }
     log::Info("現在のマッチ情報がnullでなくなった");
-    MatchClient().SetMatchData(PlayerCountData());
+    // Every nick name comes through here, and a client may send thousands.
+    if (MatchClient().CurrentMatch()->Integer(MatchKeyPlayerCount) != std::ssize(Players()))
+        MatchClient().SetMatchData(PlayerCountData());
 }
 
 } // namespace velmo
