@@ -4,7 +4,6 @@
 #include "app/services.h"
 #include "app/version.h"
 #include "platform/system/settings_file.h"
-#include "platform/view/camera_item.h"
 
 #include <csignal>
 #include <random>
@@ -66,7 +65,6 @@ void Application::OpenWindow(PlatformEnum platform)
     // The bootstrap shows nothing; running it now lets the first picture be the login.
     world_->Step(0);
 
-    qmlRegisterType<CameraItem>("Velmo", 1, 0, "CameraItem");
     window_.emplace(*world_, QUrl("qrc:/Velmo/Main.qml"));
     window_->setTitle(ProductName);
     window_->setMinimumSize(phone ? SmallestPhoneSize : SmallestDesktopSize);

@@ -26,9 +26,9 @@ void Control::Select()
     NoteFocus(true);
 }
 
-bool Control::IsSelected() const
+Handle<Control> Control::Selected(World& world)
 {
-    return GetWorld().State<Focus>().selected.Get() == this;
+    return world.State<Focus>().selected;
 }
 
 void Control::NoteFocus(bool focused)

@@ -20,7 +20,8 @@ public:
 
     /// Gives the control the keyboard focus.
     void Select();
-    bool IsSelected() const;
+    static Handle<Control> Selected(World& world);
+    bool IsSelected() const { return Selected(GetWorld()).Get() == this; }
     /// Grows with every `Select`, which tells the window to move its focus.
     int FocusRequests() const { return focusRequests_; }
     /// The window's focus has come or gone.

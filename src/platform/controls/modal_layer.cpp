@@ -18,12 +18,15 @@ bool ModalLayer::Covers(const SceneObject& object)
 
 void ModalLayer::OnEnable()
 {
+    interrupted_ = Control::Selected(GetWorld());
     GetWorld().State<ShownLayers>().emplace_back(this);
 }
 
 void ModalLayer::OnDisable()
 {
     std::erase(GetWorld().State<ShownLayers>(), this);
+    if (interrupted_)
+        interrupted_->Select();
 }
 
 } // namespace velmo

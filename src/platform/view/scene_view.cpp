@@ -1,5 +1,6 @@
 #include "platform/view/scene_view.h"
 
+#include "platform/view/camera_item.h"
 #include "platform/view/icon_provider.h"
 
 #include <QQmlEngine>
@@ -13,6 +14,7 @@ constexpr const char* ViewProperty = "sceneView";
 void RegisterTypes()
 {
     qmlRegisterUncreatableType<ObjectView>("Velmo", 1, 0, "Node", "Nodes come from Scene.root");
+    qmlRegisterType<CameraItem>("Velmo", 1, 0, "CameraItem");
     qmlRegisterSingletonType<SceneView>("Velmo", 1, 0, "Scene", [](QQmlEngine* engine, QJSEngine*) {
         return engine->property(ViewProperty).value<QObject*>();
     });

@@ -2,20 +2,16 @@ import QtQuick
 import Velmo
 
 // Keeps its parent's keyboard focus and its node's selection in step. A control that a modal layer covers gives up
-// the focus, and takes it back afterwards.
+// the focus.
 Item {
     id: link
 
     required property Node node
     readonly property bool usable: node.usable
     readonly property bool focused: parent.activeFocus
-    property bool interrupted: false
 
     onFocusedChanged: node.setFocused(focused)
     onUsableChanged: {
-        if (usable && interrupted)
-            parent.forceActiveFocus(Qt.TabFocusReason)
-        interrupted = !usable && focused && node.shown && node.interactable
         if (!usable)
             parent.focus = false
         parent.activeFocusOnTab = usable

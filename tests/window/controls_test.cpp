@@ -1,0 +1,174 @@
+#include "platform/controls/builders.h"
+#include "platform/controls/dropdown.h"
+#include "platform/controls/input_field.h"
+#include "platform/controls/toggle.h"
+#include "simulation/simulation.h"
+#include "tracking/avatar/avatar_manager.h"
+#include "ui/picker/velmo_thumbnail_selection_manager.h"
+#include "window_driver/window_driver.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace velmo::test {
+namespace {
+
+struct WindowTest : testing::Test {
+    WindowTest()
+    {
+        WorldWindow::PrepareProcess();
+        qt.emplace(argc, &program);
+    }
+
+    int argc = 1;
+    char* program = const_cast<char*>("test-window");
+    std::optional<QApplication> qt;
+};
+
+/// The real window on a simulated application.
+struct ScreenTest : WindowTest {
+    ScreenTest()
+    {
+        window.resize(1280, 720);
+        window.show();
+        driver.emplace(app.world, window);
+        driver->watch = [this] { simulation.web->Deliver(); };
+        driver->WaitUntil("the focus", [this] { return IsSelected("EmailField"); });
+    }
+
+    bool IsSelected(std::string_view name) { return app.Get<Control>(name).IsSelected(); }
+
+    void LogInByKeyboard(const std::string& password)
+    {
+        driver->Type("client1@example.com");
+        driver->Press(Qt::Key_Tab);
+        driver->Type(password);
+        driver->Press(Qt::Key_Return);
+    }
+
+    Simulation simulation;
+    SimulatedApp& app = simulation.Launch();
+    WorldWindow window{app.world, QUrl("qrc:/Velmo/Main.qml")};
+    std::optional<WindowDriver> driver;
+};
+
+TEST_F(ScreenTest, TheKeyboardAloneLogsInAndADialogKeepsInputToItself)
+{
+    driver->Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(IsSelected("LoginButton"));
+    driver->Press(Qt::Key_Tab);
+    LogInByKeyboard("dem");
+    driver->WaitUntil("the dialog", [this] { return driver->ItemOf("OkButton") && IsSelected("OkButton"); });
+
+    driver->Type("x");
+    driver->Press(Qt::Key_Tab);
+    EXPECT_TRUE(IsSelected("OkButton"));
+    driver->Press(Qt::Key_Return);
+    EXPECT_EQ(app.Dialog(), "");
+    EXPECT_EQ(app.Text("PasswordField"), "dem");
+
+    driver->Type("o");
+    driver->Press(Qt::Key_Return);
+    driver->WaitFor("AvatarPanel");
+    EXPECT_EQ(simulation.web->posts.size(), 2);
+}
+
+TEST_F(ScreenTest, TheMouseTurnsPagesAndTypedDigitsAreNoExpressionKeys)
+{
+    LogInByKeyboard("demo");
+    driver->WaitFor("AvatarPanel/Dot");
+    driver->Drag("AvatarPanel/Thumbnail4", {-380, 0});
+    driver->WaitUntil("the second page", [this] { return app.Get<ScrollView>("Picker").position == 1; });
+    EXPECT_EQ(app.Get<AvatarManager>().currentAvatarIndex, 0);
+
+    const BlendShapePreset& expression = app.Get<AvatarManager>().currentAvatarData.currentBlendShape;
+    driver->Click("DecideButton");
+    driver->Click("NickNameField");
+    driver->Press(Qt::Key_2, Qt::ShiftModifier);
+    EXPECT_EQ(expression, BlendShapePreset::Neutral);
+    driver->Click("AvatarSelectionIndicator");
+    driver->WaitFrames(2);
+    driver->Press(Qt::Key_2, Qt::ShiftModifier);
+    EXPECT_EQ(expression, BlendShapePreset::Joy);
+}
+
+class DebugControls : public Component {
+public:
+    std::string text;
+
+private:
+    void OnDebugGui(DebugGui& gui) override
+    {
+        gui.Label({400, 0, 200, 30}, text);
+        gui.Button({400, 40, 200, 30}, text);
+        gui.TextField({400, 80, 200, 30}, text, 100);
+    }
+};
+
+int CountTexts(const QQuickItem& item, const QString& text)
+{
+    int count = item.isVisible() && item.property("text") == text ? 1 : 0;
+    for (const QQuickItem* child : item.childItems())
+        count += CountTexts(*child, text);
+    return count;
+}
+
+TEST_F(WindowTest, MarkupInAnyControlShowsAsTypedAndFetchesNothing)
+{
+    QTcpServer watched;
+    QTcpServer witness;
+    ASSERT_TRUE(watched.listen(QHostAddress::LocalHost) && witness.listen(QHostAddress::LocalHost));
+    const auto markup = [](const QTcpServer& server) {
+        return Format("<img src=\"http://127.0.0.1:{}/x\">", server.serverPort());
+    };
+    const std::string text = markup(watched);
+
+    World world;
+    AddButton(world.Root(), "Button", text);
+    Add<InputField>(world.Root(), "Field").text = text;
+    Add<InputField>(world.Root(), "Empty");
+    Add<Toggle>(world.Root(), "Toggle");
+    Add<Dropdown>(world.Root(), "Dropdown").SetOptions({text, text});
+    AddLabel(world.Root(), "Witness");
+    world.Root().AddComponent<DebugControls>().text = text;
+
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "All.qml", AsBytes(R"(
+        import QtQuick
+        import Velmo
+        Item {
+            id: all
+            readonly property string markup: Scene.root.find("Button").text
+            Column {
+                PlainText { text: all.markup }
+                Heading { text: all.markup }
+                FieldCaption { text: all.markup }
+                TextButton { node: Scene.root.find("Button") }
+                IconButton { node: Scene.root.find("Button") }
+                CheckToggle { node: Scene.root.find("Toggle"); caption: all.markup }
+                LineField { node: Scene.root.find("Field") }
+                LineField { node: Scene.root.find("Empty"); hint: all.markup }
+                ChoiceBox { node: Scene.root.find("Dropdown") }
+                Text { text: Scene.root.find("Witness").text }
+            }
+            DebugOverlay {}
+        })"));
+    WorldWindow window(world, QUrl::fromLocalFile(QString::fromStdString(folder / "All.qml")));
+    window.resize(800, 600);
+    window.show();
+    WindowDriver driver(world, window);
+    driver.Click("Dropdown");
+    driver.WaitUntil("the list", [&] { return driver.Find("Dropdown")->GetComponent<Dropdown>()->isOpen; });
+    driver.Screenshot();
+
+    // Qt's own Text does fetch, and is asked last: once it has, the others have had their chance.
+    driver.Find("Witness")->GetComponent<Label>()->text = markup(witness);
+    driver.WaitUntil("the witness", [&] { return witness.hasPendingConnections(); });
+    EXPECT_FALSE(watched.hasPendingConnections());
+    EXPECT_GE(CountTexts(*window.contentItem(), QString::fromStdString(text)), 13);
+}
+
+} // namespace
+} // namespace velmo::test

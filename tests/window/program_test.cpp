@@ -1,0 +1,76 @@
+#include "programs/local_server.h"
+
+#include <gmock/gmock.h>
+
+namespace velmo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Program, ABadConfigurationEndsWithStatus2AndNamesFileAndKey)
+{
+    const LocalServer server;
+    const std::string good(AsText(ReadFile(server.Config())));
+    const std::pair<std::string, const char*> cases[]{
+        {"", "web.apiHost: must be set"},
+        {"[web\n", "line 1"},
+        {"[web]\napiHost = 'http://example.com'", "web.apiHost: must be an https address"},
+        {good + "[room]\nmaxPlayerCount = 'four'", "room.maxPlayerCount: must be a whole number"},
+        {good + "[debug]\ndebugmode = true", "debug.debugmode: is not a known setting"},
+        {good + "[presets]\navatars = ['bad.toml']", "presets.avatars: "},
+    };
+    const Path file = server.folder / "bad.toml";
+    for (const auto& [text, message] : cases) {
+        WriteFileAtomically(file, AsBytes(text));
+        Program velmo("velmo", {"--config", file, "--data-dir", server.folder / "data"});
+        EXPECT_EQ(velmo.Wait(), 2) << text;
+        EXPECT_THAT(velmo.Errors(), HasSubstr(file.string() + ": " + message));
+    }
+
+    Program missing("velmo", {"--data-dir", server.folder / "data"});
+    EXPECT_EQ(missing.Wait(), 2);
+    EXPECT_THAT(missing.Errors(), HasSubstr("data/velmo.toml"));
+}
+
+TEST(Program, EachLoginFailureShowsItsOwnDialog)
+{
+    LocalServer server;
+    const auto expectDialog = [&](const char* account, const char* password, const char* text) {
+        const auto visitor = server.Visit(account, {"--password", password, "--verbose"});
+        EXPECT_EQ(visitor->Wait(), 1) << visitor->Errors();
+        EXPECT_THAT(visitor->Output(), testing::ContainsRegex(std::string("^dialog: ") + text));
+        EXPECT_THAT(visitor->Errors(), Not(HasSubstr("hunter2")));
+    };
+    expectDialog("client1", "hunter2", "ログインに失敗しました。ログイン情報を確認してください。");
+    expectDialog("unreserved", "demo", "予約が存在しません。");
+    expectDialog("early", "demo", "次の予約は[0-9/]+ [0-9:]+からです。");
+    EXPECT_EQ(server.process.Stop(), 0);
+    expectDialog("client1", "demo", "ログインに失敗しました。インターネット接続がありません。");
+}
+
+struct ProgramInScene : testing::TestWithParam<const char*> { };
+
+TEST_P(ProgramInScene, BothRolesReachTheEntryAndFindTheirChoicesAgain)
+{
+    const LocalServer server;
+    const auto visit = [&](const char* account, std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--scene", GetParam()});
+        const auto visitor = server.Visit(account, arguments);
+        EXPECT_EQ(visitor->Wait(), 0) << visitor->Errors();
+        EXPECT_THAT(visitor->Errors(), Not(HasSubstr(".qml")));
+        return visitor->Output();
+    };
+    const Path picture = ResourceFolder() / "backgrounds/1-sunny-room.jpg";
+    EXPECT_THAT(visit("counselor", {"--avatar", "5", "--background-file", picture}),
+                HasSubstr("avatar 5 background 6"));
+    EXPECT_THAT(visit("counselor", {}), HasSubstr("avatar 5 background 6"));
+    EXPECT_THAT(visit("client1", {"--avatar", "2"}), HasSubstr("avatar 2 background 0"));
+    EXPECT_THAT(visit("client1", {}), HasSubstr("avatar 2 background 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ProgramInScene, testing::Values("desktop", "mobile"),
+                         [](const auto& scene) { return scene.param; });
+
+} // namespace
+} // namespace velmo::test
