@@ -4,8 +4,12 @@
 #include "platform/controls/button.h"
 #include "platform/controls/input_field.h"
 #include "platform/controls/toggle.h"
+#include "platform/phone/face_mesh.h"
+#include "platform/phone/orientation_sensor.h"
+#include "platform/phone/permissions.h"
 #include "platform/system/device.h"
 #include "platform/system/file_dialog.h"
+#include "simulation/idle_plugin.h"
 #include "simulation/simulation.h"
 #include "support/find_object.h"
 
@@ -78,6 +82,10 @@ void SimulatedApp::ProvideServices(const AppSetup& setup)
     world.Provide<FileDialog>(std::make_shared<ScriptedFileDialog>(chosenFile));
     world.Provide<DeviceInspector>(std::make_shared<PlainDevice>());
     world.Provide<transport::Network>(network);
+    world.Provide<RuntimePermissions>(std::make_shared<GrantedPermissions>());
+    world.Provide<OrientationSensor>(std::make_shared<WindowShapeOrientation>());
+    world.Provide(std::make_shared<JavaBridge>());
+    Java().Register(face_mesh::PluginClass, [] { return std::make_unique<IdlePlugin>(); });
 }
 
 World& SimulatedApp::Enter()

@@ -12,6 +12,12 @@ Item {
 
     Panel {
         anchors.fill: parent
+        node: Scene.root.find("LongPressArea")
+        file: "tracking/LongPressArea.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
         node: Scene.root.find("PreparationScreen")
         file: "preparation/PreparationScreen.qml"
     }
@@ -20,6 +26,12 @@ Item {
         anchors.fill: parent
         node: Scene.root.find("CounselingRoom")
         file: "room/RoomScreen.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
+        node: Scene.root.find("TrackingPanel")
+        file: "tracking/TrackingPanel.qml"
     }
 
     Panel {

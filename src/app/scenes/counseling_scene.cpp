@@ -1,6 +1,7 @@
 #include "app/scenes/counseling_scene.h"
 
 #include "app/scenes/dialog.h"
+#include "app/scenes/mobile_tracking.h"
 #include "app/scenes/preparation_screen.h"
 #include "app/scenes/room_connection.h"
 #include "app/scenes/room_screen.h"
@@ -62,7 +63,8 @@ void BuildDesktopScene(SceneObject& root, const AppSettings& settings)
 
 void BuildMobileScene(SceneObject& root, const AppSettings& settings)
 {
-    BuildCommon(root, settings, PlatformEnum::Mobile);
+    const AvatarRig rig = BuildCommon(root, settings, PlatformEnum::Mobile);
+    AddMobileTracking(root, rig);
 }
 
 } // namespace velmo

@@ -8,7 +8,7 @@ namespace velmo {
 struct TrackerSettings {
     Path exePath = ProgramFolder() / "facetracker";
     Path modelPath = ProgramFolder().parent_path() / "models";
-    /// A video to track in place of a camera, or empty.
+    /// A video to track in place of a camera, on the desktop and on the phone, or empty.
     Path videoPath;
     /// A trained model to recognize expressions with in place of the thresholds, or empty.
     Path expressionModelPath;
