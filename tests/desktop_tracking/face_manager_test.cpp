@@ -150,6 +150,16 @@ TEST_F(FaceManager, PassesAnyCameraNameAsOneArgumentOnMacOS)
     EXPECT_EQ(std::ranges::count(tracker->starts.back(), "--ip"), 1);
 }
 
+TEST_F(FaceManager, TakesAHeadThatLooksAwayForItsRestOnlyWhenTheUserAsks)
+{
+    Launch();
+    Hold(TurnedFace({-12, 33, 0}));
+    EXPECT_LT(AngleBetween(head.transform.localRotation, Quaternion::FromEuler({0, -33, 0})), 0.1);
+    manager.ExecBodyCalibration();
+    Hold(TurnedFace({-12, 33, 0}));
+    EXPECT_LT(AngleBetween(head.transform.localRotation, {}), 0.1);
+}
+
 TEST_F(FaceManager, RestsTheAvatarHoweverTheTrackerEndsAndFollowsAgainAfterARestart)
 {
     const std::vector<std::pair<RuntimePlatform, std::function<void()>>> endings{

@@ -7,6 +7,9 @@
 namespace velmo {
 namespace {
 
+/// The body moves as far as the head really does. Any more, and each nod bounces it.
+constexpr float MetresPerDecimetre = 0.1F;
+
 MiensoExpression& AddRecognizer(SceneObject& object, const Path& model)
 {
     auto& recognizer = object.AddComponent<MiensoExpression>();
@@ -28,6 +31,7 @@ MiensoFaceManager& AddDesktopTracking(SceneObject& object, SceneObject& headTarg
     auto& head = headTarget.AddComponent<MiensoIKTarget>();
     head.mienso = receiver;
     head.mirrorMotion = true;
+    head.translationScale = MetresPerDecimetre;
 
     auto& recognizer = AddRecognizer(object, settings.expressionModelPath);
     auto& driver = object.AddComponent<MiensoVRMDriver>();

@@ -57,7 +57,7 @@ void MiensoFaceManager::BeginTracking()
 {
     log::Info("MiensoFaceによるカメラの使用を開始");
     miensoIKTarget->SetEnabled(true);
-    miensoIKTarget->Calibrate();
+    miensoIKTarget->CalibrateUnannounced();
     miensoVRMDriver->gazeTracking = true;
 }
 

@@ -1,5 +1,7 @@
 #include "tracking/desktop/mienso_ik_target.h"
 
+#include "tracking/desktop/driver/face_channel.h"
+
 namespace velmo {
 namespace {
 
@@ -33,6 +35,17 @@ Vector3 MiensoIKTarget::PrettyEuler(Vector3 last, Vector3 current)
     return {NearestTurn(last.x, current.x), NearestTurn(last.y, current.y), NearestTurn(last.z, current.z)};
 }
 
+void MiensoIKTarget::Calibrate()
+{
+    calibrate = true;
+    unannounced_ = false;
+}
+
+void MiensoIKTarget::CalibrateUnannounced()
+{
+    calibrate = unannounced_ = true;
+}
+
 void MiensoIKTarget::Update()
 {
     if (!fixedUpdate)
@@ -43,6 +56,14 @@ void MiensoIKTarget::FixedUpdate()
 {
     if (fixedUpdate)
         Run();
+}
+
+void MiensoIKTarget::OnDisable()
+{
+    // By the time it runs again, both the transform and the user's head may be anywhere.
+    interpolateState = 0;
+    rotationGate_ = {};
+    positionGate_ = {};
 }
 
 void MiensoIKTarget::Run()
@@ -78,7 +99,8 @@ auto MiensoIKTarget::TakePose() -> std::optional<Pose>
     if (++trackingFrames < skipFirst)
         return std::nullopt;
     const Quaternion raw = frame->rawQuaternion;
-    return Pose{Normalized(Quaternion{-raw.y, -raw.x, raw.z, raw.w}), Scale(frame->translation, {-1, 1, -1})};
+    return Pose{Normalized(Quaternion{-raw.y, -raw.x, raw.z, raw.w}), Scale(frame->translation, {-1, 1, -1}),
+                IsTurnedSideways(*frame) ? frame->rawEuler.y : 0};
 }
 
 bool MiensoIKTarget::AcceptRotation(Quaternion rotation)
@@ -111,7 +133,8 @@ void MiensoIKTarget::UpdateRestPose(Pose pose, bool keepOffset)
     const bool sourceChanged = std::exchange(lastExternalTarget, externalTarget) != externalTarget;
     const bool calibrating = std::exchange(calibrate, false) || sourceChanged;
     if (calibrating) {
-        SetRestPose(Inverse(pose.rotation), pose.position);
+        const float lookingAway = std::exchange(unannounced_, false) ? pose.sidewaysTurn : 0;
+        SetRestPose(Inverse(Quaternion::FromAxisAngle(UpAxis, -lookingAway) * pose.rotation), pose.position);
         positionGate_.Accept(pose.position);
         // A fresh rest pose is not mirrored, whatever the one before it was.
         lastMirror = false;

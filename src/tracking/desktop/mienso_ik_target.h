@@ -52,7 +52,10 @@ public:
     int outlierSkipsDistance = 0;
     int outlierCalibrations = 0;
 
-    void Calibrate() { calibrate = true; }
+    void Calibrate();
+    /// For a moment that the user has not chosen: a head that is turned far sideways is then taken to be looking away,
+    /// and its rest pose faces the camera.
+    void CalibrateUnannounced();
     void SetPreventVerticalMotion(bool value) { preventVerticalMotion = value; }
 
     static Quaternion MirrorQuaternion(Quaternion q) { return {-q.x, q.y, q.z, -q.w}; }
@@ -66,14 +69,15 @@ public:
 protected:
     void Update() override;
     void FixedUpdate() override;
-    /// Whoever moves the transform meanwhile is not undone by the old glide.
-    void OnDisable() override { interpolateState = 0; }
+    void OnDisable() override;
     FrameOrder Order() const override { return FrameOrder::Earliest; }
 
 private:
     struct Pose {
         Quaternion rotation;
         Vector3 position;
+        /// The degrees by which the head is turned to its right, if it is turned far; otherwise 0.
+        float sidewaysTurn = 0;
     };
 
     void Run();
@@ -95,6 +99,7 @@ private:
     /// The inverse of the rest rotation, and the rest translation.
     Quaternion dR = Quaternion::FromAxisAngle(ForwardAxis, -90);
     Vector3 dT;
+    bool unannounced_ = false;
     bool lastMirror = false;
     Handle<Transform> lastExternalTarget;
 
