@@ -20,6 +20,16 @@ using Longs = std::uint64_t __attribute__((vector_size(16)));
 using Pixel = std::int32_t;
 static_assert(std::endian::native == std::endian::little);
 
+inline Floats All(float value)
+{
+    return Floats{value, value, value, value};
+}
+
+inline Ints All(std::int32_t value)
+{
+    return Ints{value, value, value, value};
+}
+
 inline bool Any(Ints lanes)
 {
     const auto halves = Longs(lanes);

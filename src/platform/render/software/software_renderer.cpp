@@ -53,7 +53,7 @@ Picture SoftwareRenderer::DrawPicture(const Shot& shot, int width, int height)
         for (int i = y * width + drawn.left; i < y * width + drawn.right; ++i) {
             const Floats color = Unpack(pixels_[i]);
             const float gain = 255 / std::max(color[3], 1.0F);
-            const Pixel straight = Pack(Min(color * Floats{gain, gain, gain, 1}, Floats{} + 255));
+            const Pixel straight = Pack(Min(color * Floats{gain, gain, gain, 1}, All(255.0F)));
             std::memcpy(&picture.rgba[i * sizeof(Pixel)], &straight, sizeof straight);
         }
     }

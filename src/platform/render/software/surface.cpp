@@ -50,4 +50,10 @@ Surface::Surface(const Triangle& triangle, Vector2 origin)
         colors_ = {triangle, ToLanes(a->color), ToLanes(b->color), ToLanes(c->color)};
 }
 
+Floats Surface::WithExtras(Floats color, Vector2 point, Floats values) const
+{
+    color = color * colors_.At(point.x - firstCorner_.x, point.y - firstCorner_.y) + glow_ * Sample(glowTexture_, values);
+    return Min(Max(color, Floats{}), All(255.0F));
+}
+
 } // namespace velmo::software

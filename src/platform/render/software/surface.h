@@ -51,27 +51,40 @@ public:
     Surface(const Triangle& triangle, Vector2 origin);
 
     /// The colour with straight alpha, within 0 to 255.
-    Floats ColorAt(float x, float y) const
+    Floats ColorAt(Vector2 point) const
     {
-        x -= firstCorner_.x;
-        y -= firstCorner_.y;
-        const Floats values = values_.At(x, y);
-        const Floats uv = values / values[InverseW];
-        const Floats edge = Min(Max(Floats{} + values[Lightness], Floats{}), Floats{} + 1);
-        const Floats lightness = edge * edge * (3 - 2 * edge);
+        const Floats values = ValuesAt(point);
+        return Shade(point, values, LitTexel(values));
+    }
 
-        const auto sample = [&](const MipLevel* level) { return level ? level->Sample(uv[U], uv[V]) : Floats{} + 255; };
-        const Floats texel = sample(litTexture_);
-        const Floats shade = shade_ * (shadeTexture_ == litTexture_ ? texel : sample(shadeTexture_));
+    /// The three steps of `ColorAt`. Each waits long for the one before, so many points go faster step by step.
+    Floats ValuesAt(Vector2 point) const
+    {
+        const Floats values = values_.At(point.x - firstCorner_.x, point.y - firstCorner_.y);
+        return values / Floats{values[InverseW], values[InverseW], 1, 1};
+    }
+
+    Floats LitTexel(Floats values) const { return Sample(litTexture_, values); }
+
+    Floats Shade(Vector2 point, Floats values, Floats texel) const
+    {
+        const Floats edge = Min(Max(All(values[Lightness]), Floats{}), All(1.0F));
+        const Floats lightness = edge * edge * (3 - 2 * edge);
+        const Floats shade = shade_ * (shadeTexture_ == litTexture_ ? texel : Sample(shadeTexture_, values));
         // The shade has no alpha, and the alpha owes nothing to the light.
-        Floats color = shade + (lit_ * texel - shade) * Max(lightness, Floats{0, 0, 0, 1});
-        if (hasExtras_)
-            color = Min(Max(color * colors_.At(x, y) + glow_ * sample(glowTexture_), Floats{}), Floats{} + 255);
-        return color;
+        const Floats color = shade + (lit_ * texel - shade) * Max(lightness, Floats{0, 0, 0, 1});
+        return hasExtras_ ? WithExtras(color, point, values) : color;
     }
 
 private:
     enum Lane { U, V, Lightness, InverseW };
+
+    static Floats Sample(const MipLevel* texture, Floats values)
+    {
+        return texture ? texture->Sample(values[U], values[V]) : All(255.0F);
+    }
+
+    Floats WithExtras(Floats color, Vector2 point, Floats values) const;
 
     /// `Lightness` is 0 where the shade ends and 1 where the lit side starts.
     Slope<Floats> values_;

@@ -1,5 +1,7 @@
 #include "platform/render/software/tile.h"
 
+#include <utility>
+
 namespace velmo::software {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 /// Where a pixel's samples lie: on a turned grid, so that no two share a row or a column.
 constexpr Floats SampleX{0.375F, 0.875F, 0.125F, 0.625F};
 constexpr Floats SampleY{0.125F, 0.375F, 0.625F, 0.875F};
-constexpr int SampleCount = 4;
+constexpr Vector2 PixelCentre{0.5F, 0.5F};
 
 constexpr std::int32_t NoSurface = -1;
 constexpr Floats Opaque{0, 0, 0, 255};
@@ -48,14 +50,14 @@ public:
             const float scale = -1 / std::abs(edge.perX);
             perRow_[lane] = edge.perY * scale;
             start_[lane] =
-                edge.offset * scale + std::min(perRow_[lane] * SampleY[0], perRow_[lane] * SampleY[SampleCount - 1]);
+                edge.offset * scale + std::min(perRow_[lane] * SampleY[0], perRow_[lane] * SampleY[3]);
         }
     }
 
     /// The first pixel and the last.
     std::pair<int, int> InRow(float y) const
     {
-        const Floats bounds = Min(Max(start_ + perRow_ * y, box_), Floats{} + Tile::Width);
+        const Floats bounds = Min(Max(start_ + perRow_ * y, box_), All(float{Tile::Width}));
         const Ints pixels =
             __builtin_convertvector(Max(bounds, __builtin_shufflevector(bounds, bounds, 1, 0, 3, 2)), Ints);
         return {pixels[0], -pixels[2]};
@@ -68,6 +70,11 @@ private:
     Floats start_;
     Floats perRow_{};
 };
+
+Vector2 CentreOf(int x, int y)
+{
+    return Vector2{static_cast<float>(x), static_cast<float>(y)} + PixelCentre;
+}
 
 /// The first pixel and the one past the last that a range of coordinates touches, within 0 to `size`.
 std::pair<int, int> PixelsBetween(float from, float to, int size)
@@ -90,7 +97,7 @@ void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixe
     }
 
     surfaces_.clear();
-    std::ranges::fill(samples_, Samples{Floats{} + 1, Ints{} + NoSurface});
+    std::ranges::fill(samples_, Samples{All(1.0F), All(NoSurface)});
     auto triangle = triangles.begin();
     for (; triangle != triangles.end() && triangle->coat->material->alpha != Material::Alpha::Blend; ++triangle)
         AddSolid(*triangle);
@@ -138,7 +145,7 @@ void Tile::Scan(const Triangle& triangle, Visit visit)
 
 void Tile::AddSolid(const Triangle& triangle)
 {
-    const Ints number = Ints{} + static_cast<std::int32_t>(surfaces_.size());
+    const Ints number = All(static_cast<std::int32_t>(surfaces_.size()));
     Ints shows{};
     const auto cover = [&](int, int, Samples& samples, Ints visible, Floats depth) {
         samples = {visible ? depth : samples.depth, visible ? number : samples.content};
@@ -151,7 +158,7 @@ void Tile::AddSolid(const Triangle& triangle)
         const Surface surface(triangle, Origin());
         Scan(triangle, [&](int x, int y, Samples& samples, Ints visible, Floats depth) {
             if (Any(visible)
-                && surface.ColorAt(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F)[Alpha]
+                && surface.ColorAt(CentreOf(x, y))[Alpha]
                     >= material.cutoff * 255)
                 cover(x, y, samples, visible, depth);
         });
@@ -162,31 +169,48 @@ void Tile::AddSolid(const Triangle& triangle)
 
 void Tile::ShadeSolids()
 {
-    const auto shade = [surfaces = surfaces_.data()](std::int32_t number, float x, float y) {
-        return number == NoSurface ? 0 : Pack(Max(surfaces[number].ColorAt(x, y), Opaque));
-    };
     for (int row = 0; row < area_.Height(); ++row) {
-        const auto y = static_cast<float>(row);
-        float x = 0;
-        for (Samples& samples : Row(row)) {
-            const Ints numbers = samples.content;
-            if (!Any(numbers != numbers[0])) {
-                samples.content = Ints{} + shade(numbers[0], x + 0.5F, y + 0.5F);
-            } else {
-                // Each triangle is shaded once, at a sample of its own: the pixel's centre may lie off its texture.
-                Ints done{};
-                for (int i = 0; i < SampleCount; ++i) {
-                    if (done[i])
-                        continue;
-                    const Ints same = numbers == numbers[i];
-                    samples.content =
-                        same ? Ints{} + shade(numbers[i], x + SampleX[i], y + SampleY[i]) : samples.content;
-                    done |= same;
-                }
-            }
-            ++x;
+        const std::span<Fragment> fragments = TakeFragments(row);
+        for (Fragment& fragment : fragments)
+            fragment.values = fragment.surface->ValuesAt(fragment.point);
+        for (Fragment& fragment : fragments)
+            fragment.texel = fragment.surface->LitTexel(fragment.values);
+        for (const Fragment& fragment : fragments) {
+            const Floats color = fragment.surface->Shade(fragment.point, fragment.values, fragment.texel);
+            fragment.samples->content |= fragment.covered & All(Pack(Max(color, Opaque)));
         }
     }
+}
+
+std::span<Tile::Fragment> Tile::TakeFragments(int row)
+{
+    Fragment* end = fragments_.data();
+    const auto add = [&, surfaces = surfaces_.data()](Samples& samples, std::int32_t number, Ints covered, Vector2 point) {
+        end->surface = surfaces + number;
+        end->samples = &samples;
+        end->covered = covered;
+        end++->point = point;
+    };
+
+    Vector2 pixel{0, static_cast<float>(row)};
+    for (Samples& samples : Row(row)) {
+        const Ints numbers = std::exchange(samples.content, Ints{});
+        if (!Any(numbers != numbers[0])) {
+            if (numbers[0] != NoSurface)
+                add(samples, numbers[0], All(-1), pixel + PixelCentre);
+        } else {
+            // Each triangle is shaded once, at a sample of its own: the pixel's centre may lie off its texture.
+            Ints done = numbers == NoSurface;
+#pragma GCC unroll 4
+            for (int i = 0; i < SampleCount; ++i) {
+                if (!done[i])
+                    add(samples, numbers[i], numbers == numbers[i], pixel + Vector2{SampleX[i], SampleY[i]});
+                done |= numbers == numbers[i];
+            }
+        }
+        ++pixel.x;
+    }
+    return {fragments_.data(), end};
 }
 
 void Tile::Blend(const Triangle& triangle)
@@ -196,7 +220,7 @@ void Tile::Blend(const Triangle& triangle)
     Scan(triangle, [&](int x, int y, Samples& samples, Ints visible, Floats depth) {
         if (!Any(visible))
             return;
-        const Floats color = surface.ColorAt(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+        const Floats color = surface.ColorAt(CentreOf(x, y));
         for (int i = 0; i < SampleCount; ++i) {
             const Floats behind = Unpack(samples.content[i]);
             if (visible[i])

@@ -16,10 +16,22 @@ public:
     void Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride);
 
 private:
+    static constexpr int SampleCount = 4;
+
     struct Samples {
         Floats depth;
         /// Numbers in `surfaces_` until the solids have been shaded, and then colours.
         Ints content;
+    };
+
+    /// The samples of one pixel that one solid triangle covers, on their way to a colour.
+    struct Fragment {
+        const Surface* surface = nullptr;
+        Samples* samples = nullptr;
+        Ints covered{};
+        Vector2 point;
+        Floats values{};
+        Floats texel{};
     };
 
     /// Calls `visit(x, y, samples, visible, depth)` for the pixels near a triangle. `visible` masks the samples at
@@ -29,6 +41,8 @@ private:
 
     void AddSolid(const Triangle& triangle);
     void ShadeSolids();
+    /// Leaves the row's samples clear.
+    std::span<Fragment> TakeFragments(int row);
     void Blend(const Triangle& triangle);
 
     std::span<Samples> Row(int y) { return {&samples_[y * Width], static_cast<std::size_t>(area_.Width())}; }
@@ -37,6 +51,7 @@ private:
     PixelRect area_;
     std::vector<Samples> samples_{Width * Height};
     std::vector<Surface> surfaces_;
+    std::array<Fragment, Width * SampleCount> fragments_;
 };
 
 } // namespace velmo::software
