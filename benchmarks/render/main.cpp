@@ -22,7 +22,7 @@ constexpr QSize WindowSize{1280, 720};
 constexpr int AvatarCount = 4;
 constexpr float SeatSpacing = 0.5F;
 constexpr float HeadHeight = 1.3F;
-constexpr int Rounds = 10;
+constexpr int Rounds = 25;
 constexpr int FramesPerRound = 20;
 
 /// The avatars side by side from the waist up, filling the picture's width, all talking and turning their heads.

@@ -166,6 +166,29 @@ TEST_P(RendererTest, RepeatsTexturesInTruePerspectiveAndSkipsWhatCannotBeProject
 INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(DrawOnTheProcessor, DrawWithOpenGl),
                          [](const auto& info) { return info.index == 0 ? "Processor" : "OpenGl"; });
 
+// Files may hold any finite number. The sanitizers judge this one.
+TEST(SoftwareRendererTest, StaysWithinItsMemoryWhateverTheGeometry)
+{
+    Random random(1);
+    const auto wild = [&] { return random.Between(-1, 1) * std::pow(10.0F, random.Below(4) == 0 ? random.Between(-38, 38) : 0); };
+    const auto texture = TextureOf(EncodePng({3, 5, Bytes(60, 200)}));
+    SoftwareRenderer renderer;
+    for (int round = 0; round < 200; ++round) {
+        Material material = Unlit({Red, texture}, static_cast<Material::Alpha>(round % 3));
+        material.cull = Material::Cull::None;
+        Mesh mesh{.submeshes = {{0, 60, material}}};
+        for (std::uint32_t i = 0; i < 60; ++i) {
+            mesh.vertices.push_back({{wild(), wild(), 1 + wild()}, {wild(), wild(), wild()}});
+            mesh.paints.push_back({{wild(), wild()}, Blue});
+            mesh.influences.emplace_back();
+            mesh.indices.push_back(i);
+        }
+        const int width = 1 + random.Below(150);
+        const Shot shot{{.orthographic = round % 2 == 0}, {{std::make_shared<const Mesh>(std::move(mesh)), {Affine{}}}}};
+        EXPECT_LE(renderer.Draw(shot, width, 1 + random.Below(80)).right, width);
+    }
+}
+
 TEST(CameraViewTest, ShowsTheCamerasPictureOverTheWindowAndFollowsItsTargetTexture)
 {
     const QGuiApplication application = StartQt();

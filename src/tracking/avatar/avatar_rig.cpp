@@ -7,14 +7,15 @@ namespace velmo {
 namespace {
 
 constexpr float CameraDistance = 2;
-/// The camera sees up to here, which leaves room above the hair of a head that sits at its usual height.
-constexpr float TopOfView = 1.78F;
+/// An expression zooms in to about this share of the view, which must still reach just above the tallest hair.
+constexpr float ZoomedShare = 0.73F;
+constexpr float AboveTheHair = 1.66F;
 
 Camera& AddOwnCamera(SceneObject& scene, float size)
 {
     SceneObject& object = scene.AddChild(std::string(MyAvatarCameraTag));
     object.tag = MyAvatarCameraTag;
-    object.transform.localPosition = {0, TopOfView - size, -CameraDistance};
+    object.transform.localPosition = {0, AboveTheHair - ZoomedShare * size, -CameraDistance};
     auto& camera = object.AddComponent<Camera>();
     camera.lens.orthographic = true;
     camera.lens.orthographicSize = size;

@@ -27,7 +27,7 @@ Affine ToAffine(std::span<const float> matrix)
 
 void ReadPlacement(const Json& source, AvatarModel::Node& node)
 {
-    if (source.contains("matrix")) {
+    if (!Member(source, "matrix").empty()) {
         const Affine matrix = ToAffine(NumbersOr<16>(source, "matrix", {}));
         node.position = matrix.origin;
         node.rotation = Quaternion::LookRotation(matrix.z, matrix.y);
