@@ -39,8 +39,11 @@ TEST(AvatarSheetTest, ADamagedFileIsNamedAndNothingIsWritten)
     const Path sound = ShippedAvatarFiles().at(0);
     WriteFileAtomically(folder / "cut.vrm", ByteView(ReadFile(sound)).first(5000));
 
-    EXPECT_THAT([&] { tools::WriteAvatarSheet(folder / "sheet.png", {sound, folder / "cut.vrm"}); },
-                testing::ThrowsMessage<FileError>(testing::HasSubstr("cut.vrm")));
+    EXPECT_THAT(
+        [&] {
+            tools::WriteAvatarSheet(folder / "sheet.png", {sound, folder / "cut.vrm"});
+        },
+        testing::ThrowsMessage<FileError>(testing::HasSubstr("cut.vrm")));
     EXPECT_FALSE(std::filesystem::exists(folder / "sheet.png"));
 }
 

@@ -170,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(DrawOnTheProcessor, Dra
 TEST(SoftwareRendererTest, StaysWithinItsMemoryWhateverTheGeometry)
 {
     Random random(1);
-    const auto wild = [&] { return random.Between(-1, 1) * std::pow(10.0F, random.Below(4) == 0 ? random.Between(-38, 38) : 0); };
+    const auto wild = [&] {
+        return random.Between(-1, 1) * std::pow(10.0F, random.Below(4) == 0 ? random.Between(-38, 38) : 0);
+    };
     const auto texture = TextureOf(EncodePng({3, 5, Bytes(60, 200)}));
     SoftwareRenderer renderer;
     for (int round = 0; round < 200; ++round) {
@@ -184,7 +186,8 @@ TEST(SoftwareRendererTest, StaysWithinItsMemoryWhateverTheGeometry)
             mesh.indices.push_back(i);
         }
         const int width = 1 + random.Below(150);
-        const Shot shot{{.orthographic = round % 2 == 0}, {{std::make_shared<const Mesh>(std::move(mesh)), {Affine{}}}}};
+        const Shot shot{{.orthographic = round % 2 == 0},
+                        {{std::make_shared<const Mesh>(std::move(mesh)), {Affine{}}}}};
         EXPECT_LE(renderer.Draw(shot, width, 1 + random.Below(80)).right, width);
     }
 }

@@ -52,7 +52,8 @@ Surface::Surface(const Triangle& triangle, Vector2 origin)
 
 Floats Surface::WithExtras(Floats color, Vector2 point, Floats values) const
 {
-    color = color * colors_.At(point.x - firstCorner_.x, point.y - firstCorner_.y) + glow_ * Sample(glowTexture_, values);
+    color =
+        color * colors_.At(point.x - firstCorner_.x, point.y - firstCorner_.y) + glow_ * Sample(glowTexture_, values);
     return Min(Max(color, Floats{}), All(255.0F));
 }
 

@@ -49,8 +49,7 @@ public:
             const int lane = edge.perX > 0 ? nextLeft++ : nextRight++;
             const float scale = -1 / std::abs(edge.perX);
             perRow_[lane] = edge.perY * scale;
-            start_[lane] =
-                edge.offset * scale + std::min(perRow_[lane] * SampleY[0], perRow_[lane] * SampleY[3]);
+            start_[lane] = edge.offset * scale + std::min(perRow_[lane] * SampleY[0], perRow_[lane] * SampleY[3]);
         }
     }
 
@@ -157,9 +156,7 @@ void Tile::AddSolid(const Triangle& triangle)
     } else {
         const Surface surface(triangle, Origin());
         Scan(triangle, [&](int x, int y, Samples& samples, Ints visible, Floats depth) {
-            if (Any(visible)
-                && surface.ColorAt(CentreOf(x, y))[Alpha]
-                    >= material.cutoff * 255)
+            if (Any(visible) && surface.ColorAt(CentreOf(x, y))[Alpha] >= material.cutoff * 255)
                 cover(x, y, samples, visible, depth);
         });
     }
@@ -185,7 +182,8 @@ void Tile::ShadeSolids()
 std::span<Tile::Fragment> Tile::TakeFragments(int row)
 {
     Fragment* end = fragments_.data();
-    const auto add = [&, surfaces = surfaces_.data()](Samples& samples, std::int32_t number, Ints covered, Vector2 point) {
+    const auto add = [&, surfaces = surfaces_.data()](Samples& samples, std::int32_t number, Ints covered,
+                                                      Vector2 point) {
         end->surface = surfaces + number;
         end->samples = &samples;
         end->covered = covered;
