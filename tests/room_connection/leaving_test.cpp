@@ -7,10 +7,18 @@ const std::string HostLeftDialog = "支援スタッフが相談室から退室�
 
 enum class Way { Button, Pause, Quit };
 
-void Leave(SimulatedApp& app, Way way)
+void PrintTo(Way way, std::ostream* out)
+{
+    *out << std::array{"Button", "Pause", "Quit"}.at(static_cast<std::size_t>(way));
+}
+
+void Leave(Simulation& sim, SimulatedApp& app, Way way)
 {
     switch (way) {
-    case Way::Button: return app.Game().LeaveCounSelingRoom();
+    case Way::Button:
+        app.Click("LeaveButton");
+        sim.Step(2);
+        return app.Click("YesButton");
     case Way::Pause: return app.world.SetPaused(true);
     case Way::Quit: return app.world.RequestQuit();
     }
@@ -42,11 +50,11 @@ protected:
     static std::string OwnDialog() { return GetParam() == Way::Pause ? LogoutDialog : ""; }
 };
 
-INSTANTIATE_TEST_SUITE_P(ButtonPauseQuit, LeavingOnPurpose, testing::Values(Way::Button, Way::Pause, Way::Quit));
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingOnPurpose, testing::Values(Way::Button, Way::Pause, Way::Quit));
 
 TEST_P(LeavingOnPurpose, TheHostTakesTheRoomWithIt)
 {
-    Leave(counselor, GetParam());
+    Leave(sim, counselor, GetParam());
     sim.Run(0.5);
     ExpectLeft(counselor, OwnDialog());
     ExpectLeft(first, HostLeftDialog);
@@ -66,7 +74,7 @@ TEST_P(LeavingOnPurpose, AClientLeavesTheOthersInTheRoom)
     sim.Run(3);
     counselor.sound->StartRecording();
 
-    Leave(first, GetParam());
+    Leave(sim, first, GetParam());
     sim.Run(0.5);
     ExpectLeft(first, OwnDialog());
     EXPECT_THAT(Notices(first, "exit.php", "chat"), ElementsAre(""));
@@ -132,7 +140,7 @@ TEST_F(Leaving, LosingTheRelayEndsTheVisitForAll)
 
 TEST_F(Leaving, ASecondVisitInTheSameRunWorksLikeTheFirst)
 {
-    Leave(counselor, Way::Button);
+    Leave(sim, counselor, Way::Button);
     sim.Run(0.5);
     for (const auto& [app, account] : {std::pair{&counselor, "counselor"}, {&second, "client2"}}) {
         ReachEntryPanel(*app, account);

@@ -34,12 +34,14 @@ protected:
     LocalServer server;
 };
 
-TEST_F(RoomProcesses, AClientWaitsForTheCounselorAndEnters)
+TEST_F(RoomProcesses, AClientWaitsForTheCounselorEntersAndLeavesByTheButton)
 {
     const auto client = Visit("client1", "1");
     ASSERT_TRUE(client->WaitForOutput("dialog: まだ相談室の準備ができていません。")) << client->Errors();
     const auto counselor = Visit("counselor");
-    EXPECT_TRUE(client->WaitForOutput("entered")) << client->Errors();
+    EXPECT_EQ(client->Wait(), 0) << client->Errors();
+    EXPECT_THAT(client->Output(), testing::EndsWith("entered\ndialog: 本当に通話を終了してよいですか\nleft\n"));
+    EXPECT_THAT(server.Notices(), testing::ContainsRegex("waiting\\.php.*enter\\.php.*exit\\.php"));
 }
 
 TEST_F(RoomProcesses, ACounselorWhoWasKilledOpensTheRoomAgainAtOnce)
