@@ -11,7 +11,7 @@ namespace {
 using namespace velmo;
 
 /// The application exactly as `velmo` runs it, and a line for each frame.
-int RunApplication(int argc, char** argv)
+int RunAndReportFrames(int argc, char** argv)
 {
     Application application(argc, argv, {.config = argv[1], .dataDir = argv[2]});
     QObject::connect(&application.Window(), &QQuickWindow::frameSwapped, [] { std::cout << "frame" << std::endl; });
@@ -32,7 +32,7 @@ double MillisecondsToFirstFrame(const std::string& name, const std::vector<std::
 int main(int argc, char** argv)
 {
     if (argc == 3)
-        return RunApplication(argc, argv);
+        return RunAndReportFrames(argc, argv);
 
     constexpr int runs = 7;
     const test::LocalServer server;

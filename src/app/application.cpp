@@ -3,6 +3,7 @@
 #include "app/scenes/scenes.h"
 #include "app/services.h"
 #include "app/version.h"
+#include "platform/phone/restarter.h"
 #include "platform/system/settings_file.h"
 
 #include <csignal>
@@ -68,6 +69,11 @@ void Application::OpenWindow(PlatformEnum platform)
     window_.emplace(*world_, QUrl("qrc:/Velmo/Main.qml"));
     window_->setTitle(ProductName);
     window_->setMinimumSize(phone ? SmallestPhoneSize : SmallestDesktopSize);
+    if (phone) {
+        // Minimising the phone's window stands for its move to the background.
+        QObject::connect(&*window_, &QWindow::windowStateChanged,
+                         [this](Qt::WindowState state) { world_->SetPaused(state == Qt::WindowMinimized); });
+    }
     window_->show();
 }
 
@@ -84,6 +90,19 @@ int Application::Run()
 
     QObject::connect(&*window_, &WorldWindow::ended, [] { QCoreApplication::exit(); });
     return QApplication::exec();
+}
+
+int RunApplication(int argc, char** argv, const Options& options, const std::function<int(Application&)>& use)
+{
+    // Qt removes its own options from the list.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    {
+        Application application(argc, argv, options);
+        const int status = use(application);
+        if (!application.GetWorld().State<Restarter>().IsRelaunching())
+            return status;
+    }
+    RelaunchProcess(arguments);
 }
 
 int ReportFatalError(const std::exception& error)

@@ -29,6 +29,11 @@ private:
     std::optional<WorldWindow> window_;
 };
 
+/// Makes the application and gives what `use` returns, unless the application has ended in order to be relaunched:
+/// then the process starts over.
+int RunApplication(int argc, char** argv, const Options& options,
+                   const std::function<int(Application&)>& use = &Application::Run);
+
 /// Prints an error that ended a program built on `Application`, and gives its exit status.
 int ReportFatalError(const std::exception& error);
 

@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     velmo::AddOptions(program, options);
     try {
         program.parse(argc, argv);
-        return velmo::Application(argc, argv, options).Run();
+        return velmo::RunApplication(argc, argv, options);
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? 0 : 2;
     } catch (const std::exception& error) {

@@ -82,11 +82,12 @@ TEST_F(PreparationTest, AClientSkipsTheBackgroundAndStaleChoicesBecomeTheFirst)
     EXPECT_FALSE(app.Shows("LoginIndicator"));
 }
 
-TEST_F(PreparationTest, ThePhoneShowsItsHintAtTheFirstStartOnly)
+TEST_F(PreparationTest, ThePhoneShowsItsHintUntilItIsConfirmed)
 {
     EXPECT_EQ(simulation.Launch({.storage = storage}).Dialog(), "");
     EXPECT_THAT(simulation.Launch({.scene = "mobile", .storage = storage}).Dialog(),
                 testing::HasSubstr("ロングタップ"));
+    simulation.Launch({.scene = "mobile", .storage = storage}).Click("OkButton");
     EXPECT_EQ(simulation.Launch({.scene = "mobile", .storage = storage}).Dialog(), "");
 }
 

@@ -70,7 +70,8 @@ SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
 
 void SimulatedApp::ProvideServices(const AppSetup& setup)
 {
-    world.Provide(std::make_shared<AppInfo>(AppInfo{"Velmo", "1.2.3", setup.platform, storage->dataFolder / ""}));
+    world.Provide(
+        std::make_shared<AppInfo>(AppInfo{"Velmo", UserStorage::Version, setup.platform, storage->dataFolder / ""}));
     world.Provide<WallClock>(simulation.clock);
     world.Provide(std::shared_ptr<PreferenceStore>(storage, &storage->preferences));
     world.Provide(std::shared_ptr<CredentialStore>(storage, &storage->credentials));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game/velmo_game_manager.h"
+#include "core/phone/velmo_restart_manager.h"
 #include "fake_tracker/face_frames.h"
 #include "fake_tracker/fake_tracker.h"
 #include "fake_tracker/memory_udp_sockets.h"
@@ -18,6 +19,11 @@ class Simulation;
 
 /// What a user's machine keeps from one run of the application to the next.
 struct UserStorage {
+    static constexpr const char* Version = "1.2.3";
+
+    /// As after the first start, so that a phone does not relaunch.
+    UserStorage() { preferences.SetString(VelmoRestartManager::RestartKey, Version); }
+
     TemporaryFolder dataFolder;
     PreferenceStore preferences;
     MemoryCredentials credentials;

@@ -24,17 +24,20 @@ int main(int argc, char** argv)
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 86400.0))
         ->needs(nickName);
+    program.add_flag("--put-away", plan.putsAway, "On a phone, ends the stay by minimising and restoring the window")
+        ->needs(nickName);
     program.add_option("--screenshots", plan.screenshots, "Saves a picture of each step here")->type_name("DIR");
     program.add_option("--size", plan.size, "Resizes the window first")->type_name("WIDTHxHEIGHT")->delimiter('x');
 
     try {
         program.parse(argc, argv);
-        Application application(argc, argv, options);
-        test::Visitor(application, plan).Play();
+        return RunApplication(argc, argv, options, [&](Application& application) {
+            test::Visitor(application, plan).Play();
+            return 0;
+        });
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? 0 : 2;
     } catch (const std::exception& error) {
         return ReportFatalError(error);
     }
-    return 0;
 }

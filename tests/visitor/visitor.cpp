@@ -9,6 +9,7 @@ namespace velmo::test {
 
 Visitor::Visitor(Application& application, VisitPlan plan)
     : world_(application.GetWorld())
+    , frame_(application.Window())
     , window_(world_, application.Window())
     , plan_(std::move(plan))
 {
@@ -17,8 +18,8 @@ Visitor::Visitor(Application& application, VisitPlan plan)
 
 void Visitor::Play()
 {
-    window_.WaitFor("LoginPanel");
-    window_.WaitFrames(4);
+    if (!WaitForStart())
+        return;
     if (plan_.size)
         world_.screen.requestedSize = {plan_.size->first, plan_.size->second};
     LogIn();
@@ -27,7 +28,10 @@ void Visitor::Play()
         return;
     EnterRoom();
     Stay();
-    LeaveRoom();
+    if (plan_.putsAway)
+        PutAwayAndBringBack();
+    else
+        LeaveRoom();
 }
 
 void Visitor::LogIn()
@@ -55,7 +59,9 @@ void Visitor::Say(const std::string& line)
 
 void Visitor::Watch()
 {
-    const std::string dialog = window_.Shows("Dialog") ? window_.Find("DialogText")->GetComponent<Label>()->text : "";
+    const std::string dialog = window_.Shows("Dialog") && !window_.Shows("RestartCover")
+        ? window_.Find("DialogText")->GetComponent<Label>()->text
+        : "";
     if (std::exchange(dialog_, dialog) != dialog && !dialog.empty())
         Say("dialog: " + ReplaceAll(dialog, "\n", ""));
 }

@@ -17,6 +17,7 @@ struct VisitPlan {
     std::string nickName;
     std::string comment;
     double staySeconds = 0;
+    bool putsAway = false;
     Path screenshots;
     std::optional<std::pair<int, int>> size;
 };
@@ -30,6 +31,10 @@ public:
     void Play();
 
 private:
+    /// False when this run has nothing left to do.
+    bool WaitForStart();
+    void PutAwayAndBringBack();
+
     void LogIn();
     void Prepare();
     void Pick(const std::string& panel, std::optional<int> index);
@@ -45,6 +50,7 @@ private:
     void Photograph(const std::string& step);
 
     World& world_;
+    QWindow& frame_;
     WindowDriver window_;
     VisitPlan plan_;
     std::string dialog_;

@@ -49,6 +49,17 @@ TEST(Program, EachLoginFailureShowsItsOwnDialog)
     expectDialog("client1", "demo", "ログインに失敗しました。インターネット接続がありません。");
 }
 
+TEST(Program, APhoneRelaunchesAtItsFirstStartAndAfterAPauseThatLeavesTheRoom)
+{
+    const LocalServer server;
+    const auto phone = server.Visit("counselor", {"--scene", "mobile", "--nickname", "佐藤", "--put-away"});
+    EXPECT_EQ(phone->Wait(), 0) << phone->Errors();
+    EXPECT_THAT(phone->Output(),
+                testing::MatchesRegex(
+                    "relaunching\ndialog: [^\n]*ロングタップ[^\n]*\nlogged in\n.*\nleft\n.*back at the login\n"));
+    EXPECT_THAT(server.Notices(), HasSubstr("exit.php"));
+}
+
 struct ProgramInScene : testing::TestWithParam<const char*> { };
 
 TEST_P(ProgramInScene, BothRolesReachTheEntryAndFindTheirChoicesAgain)

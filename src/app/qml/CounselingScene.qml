@@ -30,6 +30,12 @@ Item {
 
     Panel {
         anchors.fill: parent
+        node: Scene.root.find("PerformancePanel")
+        file: "phone/PerformancePanel.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
         node: Scene.root.find("TrackingPanel")
         file: "tracking/TrackingPanel.qml"
     }
@@ -42,7 +48,19 @@ Item {
 
     Panel {
         anchors.fill: parent
+        node: Scene.root.find("PerformanceSheet")
+        file: "phone/PerformanceSheet.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
         node: Scene.root.find("Dialog")
         file: "MessageBox.qml"
+    }
+
+    Panel {
+        anchors.fill: parent
+        node: Scene.root.find("RestartCover")
+        file: "phone/RestartCover.qml"
     }
 }

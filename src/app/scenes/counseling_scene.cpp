@@ -2,6 +2,7 @@
 
 #include "app/scenes/dialog.h"
 #include "app/scenes/mobile_tracking.h"
+#include "app/scenes/phone_services.h"
 #include "app/scenes/preparation_screen.h"
 #include "app/scenes/room_connection.h"
 #include "app/scenes/room_screen.h"
@@ -65,6 +66,7 @@ void BuildMobileScene(SceneObject& root, const AppSettings& settings)
 {
     const AvatarRig rig = BuildCommon(root, settings, PlatformEnum::Mobile);
     AddMobileTracking(root, rig);
+    AddPhoneServices(root, rig.ownCamera, *root.Find("TrackingDebugObjects"));
 }
 
 } // namespace velmo

@@ -103,6 +103,7 @@ public:
     void RequestQuit();
     /// Delays the end of the application while the result, or a copy of it, is kept.
     [[nodiscard]] std::shared_ptr<void> HoldQuit() const { return quitHolds_; }
+    bool IsQuitting() const { return quitRequested_; }
     bool HasQuit() const;
     /// True while the world itself is being destroyed.
     bool IsShuttingDown() const { return shuttingDown_; }

@@ -31,7 +31,9 @@ void PreferenceStore::Set(const std::string& key, JsonRecord::Value value)
         return;
     try {
         WriteFileAtomically(file_, AsBytes(values_.ToJson()));
+        saved_ = true;
     } catch (const FileError& error) {
+        saved_ = false;
         log::Warning("The preferences could not be saved. {}", error.what());
     }
 }

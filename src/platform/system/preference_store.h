@@ -22,11 +22,15 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
+    /// False while the last change could not be written.
+    bool IsSaved() const { return saved_; }
+
 private:
     void Set(const std::string& key, JsonRecord::Value value);
 
     Path file_;
     JsonRecord values_;
+    bool saved_ = true;
 };
 
 /// The current world's.

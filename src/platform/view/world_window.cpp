@@ -72,6 +72,7 @@ void WorldWindow::RunFrame()
 
 void WorldWindow::FollowScreen()
 {
+    screenSaver_.KeepAwake(world_.screen.sleepTimeout == SleepTimeout::Never);
     if (const std::optional<ScreenSize> size = std::exchange(world_.screen.requestedSize, std::nullopt)) {
         setWindowStates(Qt::WindowNoState);
         resize(size->width, size->height);

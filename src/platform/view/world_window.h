@@ -2,6 +2,7 @@
 
 #include "platform/view/input_reader.h"
 #include "platform/view/scene_view.h"
+#include "platform/view/screen_saver.h"
 
 #include <chrono>
 
@@ -39,6 +40,7 @@ private:
     World& world_;
     SceneView scene_;
     InputReader inputReader_;
+    ScreenSaver screenSaver_;
     QTimer timer_;
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point nextFrame_ = lastFrame_;

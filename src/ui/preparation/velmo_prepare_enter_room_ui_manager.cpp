@@ -60,8 +60,9 @@ void ShowCalibrationHintOnce()
     constexpr const char* shownKey = "AlreadyDisplayedDialog";
     if (Preferences().GetInt(shownKey) == 1 && !Game().Config().AlwaysShowMobileTrackingDialog())
         return;
-    Game().ShowDialog("画面を１秒ロングタップで\nキャリブレーションします");
-    Preferences().SetInt(shownKey, 1);
+    // It counts as shown once it is confirmed: a first start relaunches from behind its cover.
+    Game().ShowDialog("画面を１秒ロングタップで\nキャリブレーションします", false,
+                      [] { Preferences().SetInt(shownKey, 1); });
 }
 
 void OnEnteredRoom()

@@ -11,7 +11,8 @@ Item {
     OwnAvatar {
         id: avatar
         y: Theme.upright ? steps.barBottom : Theme.low ? Theme.margin : steps.height * 0.08
-        width: Theme.upright ? steps.width : cards.x
+        x: ((Theme.upright ? steps.width : cards.x) - width) / 2
+        width: Math.max(Theme.upright ? steps.width : cards.x, height)
         height: (Theme.upright ? cards.y + Theme.cardRadius : steps.height) - y
     }
 

@@ -121,6 +121,15 @@ Card {
                 Action { node: card.node.find("Set60fpsButton") }
             }
 
+            RowLayout {
+                visible: card.node.find("TrackingDebugObjects").shown
+                spacing: 8
+
+                Action { node: card.node.find("HighQualityButton") }
+                Action { node: card.node.find("MiddleQualityButton") }
+                Action { node: card.node.find("LowQualityButton") }
+            }
+
             CheckToggle {
                 Layout.fillWidth: true
                 node: card.node.find("ShowLogToggle")

@@ -71,8 +71,12 @@ std::string VelmoRoomManager::ReasonMessages(KickReason reason)
 void VelmoRoomManager::OnPause(bool paused)
 {
     log::Info("OnPause paused={}", paused);
-    if (paused)
-        LeaveRoom();
+    if (!paused)
+        return;
+    // A client that went on waiting would be taken into the room, and heard there, with the phone put away.
+    if (!_inRoom)
+        CancelJoiningRoom();
+    LeaveRoom();
 }
 
 void VelmoRoomManager::OnQuit()
