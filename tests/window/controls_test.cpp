@@ -94,6 +94,20 @@ TEST_F(ScreenTest, TheMouseTurnsPagesAndTypedDigitsAreNoExpressionKeys)
     EXPECT_EQ(expression, BlendShapePreset::Joy);
 }
 
+TEST_F(ScreenTest, TheSettingsTakeAChoiceAndEscapeClosesThem)
+{
+    LogInByKeyboard("demo");
+    driver->Click("OpenSettingButton");
+    driver->Click("WindowSizeDropdown");
+    driver->WaitUntil("the list", [this] { return app.Get<Dropdown>("WindowSizeDropdown").isOpen; });
+    driver->Press(Qt::Key_Up);
+    driver->Press(Qt::Key_Return);
+    driver->WaitUntil("the smaller window", [this] { return window.size() == QSize(960, 540); });
+
+    driver->Press(Qt::Key_Escape);
+    EXPECT_FALSE(app.Shows("SettingsPanel"));
+}
+
 class DebugControls : public Component {
 public:
     std::string text;
