@@ -37,8 +37,10 @@ void MeasureRealProcesses()
     const LocalServer server;
     VirtualSoundCard card({"counselor", "client1"});
     card.HoldMicrophoneToSpeaker("client1");
-    const auto counselor = EnterWithVoice(server, card, "counselor");
-    const auto client = EnterWithVoice(server, card, "client1");
+    const auto counselor = VisitWithVoice(server, card, "counselor");
+    const auto client = VisitWithVoice(server, card, "client1");
+    if (!counselor->WaitForOutput("entered") || !client->WaitForOutput("entered"))
+        throw std::runtime_error("the visitors did not get into the room: " + counselor->Errors() + client->Errors());
     card.Speak("counselor", Silence(2)); // the chimes and the voice start-up pass
 
     const Tape tape = card.Speak("counselor", Phrases(PhraseCount));

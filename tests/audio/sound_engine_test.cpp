@@ -126,6 +126,40 @@ TEST(Loudspeaker, ItsEchoIsCancelledWhileTheUserIsStillHeard)
     }
 }
 
+TEST(EchoReference, StaysSeamlessUnderUnevenCallbacksAndFollowsALastingShift)
+{
+    // Each sample tells its own place.
+    struct Counting : Playable {
+        float next = 0;
+        bool MixInto(std::span<float> output) override
+        {
+            std::ranges::generate(output, [this] { return ++next / (1 << 20); });
+            return true;
+        }
+    };
+    SteppedSoundDevices devices;
+    Speaker speaker;
+    speaker.Open(devices);
+    speaker.Play(std::make_shared<Counting>());
+    EchoReference reference;
+    const auto startAfter = [&](double playedSeconds) {
+        devices.Advance(playedSeconds);
+        return std::lround(reference.Next(speaker, 0).front() * (1 << 20)) - 1;
+    };
+
+    long start = startAfter(0.1037);
+    EXPECT_EQ(start, speaker.PlayedCount() - FrameSamples);
+    for (int frame = 0; frame < 200; ++frame)
+        ASSERT_EQ(startAfter(frame % 2 ? 0.016 : 0.004), start += FrameSamples);
+
+    for (const double hiccup : {0.0, 0.05}) {
+        startAfter(hiccup);
+        for (int frame = 0; frame < 70; ++frame)
+            start = startAfter(0.01);
+        EXPECT_EQ(start, speaker.PlayedCount() - FrameSamples) << hiccup;
+    }
+}
+
 TEST_F(SoundEngineTest, SteadyNoiseIsTurnedDown)
 {
     Listen("");

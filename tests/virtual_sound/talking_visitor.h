@@ -5,18 +5,15 @@
 
 namespace velmo::test {
 
-/// Starts a visitor on the card's devices for that account, and waits until it is in the room, where it stays.
-inline std::unique_ptr<Program> EnterWithVoice(const LocalServer& server, const VirtualSoundCard& card,
+/// Starts a visitor on the card's devices for that account. It enters the room and stays.
+inline std::unique_ptr<Program> VisitWithVoice(const LocalServer& server, const VirtualSoundCard& card,
                                                const std::string& account, std::vector<std::string> environment = {})
 {
     std::ranges::copy(card.Environment(account), std::back_inserter(environment));
-    auto visitor = server.Visit(
+    return server.Visit(
         account,
         {"--nickname", account, "--stay", "3600", "--size", "800x450", "--microphone", card.Microphone(account)},
         std::move(environment));
-    if (!visitor->WaitForOutput("entered"))
-        throw std::runtime_error(account + " did not get into the room: " + visitor->Errors());
-    return visitor;
 }
 
 } // namespace velmo::test

@@ -31,11 +31,7 @@ VirtualSoundCard::VirtualSoundCard(std::vector<std::string> users)
 {
     // Without `norewinds` an idle null sink renders two seconds at a time.
     std::vector<std::string> arguments{
-        "-n",
-        "--daemonize=no",
-        "--exit-idle-time=-1",
-        "--realtime=no",
-        "--enable-memfd=yes",
+        "-n", "--daemonize=no", "--exit-idle-time=-1", "--realtime=yes",
         Format("--load=module-null-sink sink_name=bus rate={} format=s16le norewinds=1 channels={} channel_map={}",
                SampleRate, 2 * users_.size(), ChannelMap())};
     for (const std::string& user : users_) {

@@ -18,20 +18,27 @@ Visitor::Visitor(Application& application, VisitPlan plan)
 
 void Visitor::Play()
 {
-    if (!WaitForStart())
+    if (!Arrive())
         return;
-    if (plan_.size)
-        world_.screen.requestedSize = {plan_.size->first, plan_.size->second};
-    LogIn();
-    Prepare();
-    if (plan_.nickName.empty())
-        return;
-    EnterRoom();
     Stay();
     if (plan_.putsAway)
         PutAwayAndBringBack();
     else
         LeaveRoom();
+}
+
+bool Visitor::Arrive()
+{
+    if (!WaitForStart())
+        return false;
+    if (plan_.size)
+        world_.screen.requestedSize = {plan_.size->first, plan_.size->second};
+    LogIn();
+    Prepare();
+    if (plan_.nickName.empty())
+        return false;
+    EnterRoom();
+    return true;
 }
 
 void Visitor::LogIn()

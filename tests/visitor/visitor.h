@@ -29,6 +29,8 @@ public:
 
     /// Throws when it cannot get as far as the plan goes.
     void Play();
+    /// The same, as far as into the room. False when the plan ends sooner.
+    bool Arrive();
 
 private:
     /// False when this run has nothing left to do.

@@ -1,6 +1,11 @@
 #include "platform/audio/engine/microphone.h"
 
 namespace velmo::audio {
+namespace {
+
+constexpr int QuickDeviceMilliseconds = 5;
+
+} // namespace
 
 Microphone::Microphone(std::string name, Speaker& speaker)
     : name_(std::move(name))
@@ -13,7 +18,7 @@ void Microphone::Open(SoundDevices& devices)
     stream_.reset();
     assembler_ = {};
     cleaner_.emplace();
-    playedCursor_ = 0;
+    reference_ = {};
     stream_ = devices.OpenMicrophone(
         name_, [this](SampleView samples) { assembler_.Add(samples, [this](Frame& frame) { OnFrame(frame); }); });
     UpdateEchoDelay();
@@ -33,9 +38,11 @@ void Microphone::UpdateEchoDelay()
 
 void Microphone::OnFrame(Frame& frame)
 {
-    for (Frame played; speaker_.NextPlayedFrame(playedCursor_, played);)
-        cleaner_->NotePlayed(played);
-    cleaner_->Clean(frame, echoDelayMilliseconds_);
+    // The echo is of sound that was handed to the speaker a whole latency ago. Up to half of that is spent here, as
+    // room for late callbacks.
+    const int delay = echoDelayMilliseconds_;
+    const int lag = std::max(delay / 2 - QuickDeviceMilliseconds, 0);
+    cleaner_->Clean(frame, reference_.Next(speaker_, SamplesIn(lag)), delay - lag);
 
     const std::scoped_lock lock(listenersMutex_);
     for (const Listener& listener : listeners_)

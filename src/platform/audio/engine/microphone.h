@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/engine/speaker.h"
+#include "platform/audio/engine/echo_reference.h"
 #include "platform/audio/voice/voice_cleaner.h"
 
 #include <atomic>
@@ -37,7 +37,7 @@ private:
     // The device's thread alone uses these while the stream runs.
     FrameAssembler assembler_;
     std::optional<VoiceCleaner> cleaner_;
-    std::uint64_t playedCursor_ = 0;
+    EchoReference reference_;
 
     std::mutex listenersMutex_;
     std::list<Listener> listeners_;

@@ -30,15 +30,23 @@ void Speaker::Stop(const Playable& sound)
     std::erase_if(playing_, [&](const auto& entry) { return entry.get() == &sound; });
 }
 
-bool Speaker::NextPlayedFrame(std::uint64_t& cursor, Frame& frame)
+std::int64_t Speaker::PlayedCount()
 {
     const std::scoped_lock lock(mutex_);
-    if (playedCount_ - cursor > played_.size())
-        cursor = playedCount_;
-    if (cursor == playedCount_)
-        return false;
-    frame = played_[cursor++ % played_.size()];
-    return true;
+    return playedCount_;
+}
+
+Frame Speaker::PlayedFrame(std::int64_t start)
+{
+    const std::scoped_lock lock(mutex_);
+    Frame frame{};
+    if (start < 0 || start >= playedCount_ || playedCount_ - start > SampleRate)
+        return frame;
+    const std::int64_t count = std::min<std::int64_t>(FrameSamples, playedCount_ - start);
+    const std::int64_t beforeWrap = std::min(count, SampleRate - start % SampleRate);
+    std::copy_n(played_.data() + start % SampleRate, beforeWrap, frame.data());
+    std::copy_n(played_.data(), count - beforeWrap, frame.data() + beforeWrap);
+    return frame;
 }
 
 void Speaker::Render(std::span<float> output)
@@ -49,7 +57,17 @@ void Speaker::Render(std::span<float> output)
         gain_ = 1;
     else
         Limit(output);
-    assembler_.Add(output, [this](const Frame& frame) { played_[playedCount_++ % played_.size()] = frame; });
+    Remember(output);
+}
+
+void Speaker::Remember(SampleView output)
+{
+    while (!output.empty()) {
+        const std::int64_t count = std::min(std::ssize(output), SampleRate - playedCount_ % SampleRate);
+        std::copy_n(output.data(), count, played_.data() + playedCount_ % SampleRate);
+        output = output.subspan(count);
+        playedCount_ += count;
+    }
 }
 
 void Speaker::Limit(std::span<float> output)

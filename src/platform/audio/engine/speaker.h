@@ -27,20 +27,22 @@ public:
     void Play(std::shared_ptr<Playable> sound);
     void Stop(const Playable& sound);
 
-    /// For echo cancellers, on any thread: the frame played after the one that `cursor` stands at, if there is one
-    /// yet. A cursor that has fallen far behind, or is new, jumps to the present.
-    bool NextPlayedFrame(std::uint64_t& cursor, Frame& frame);
+    /// For echo cancellers, on any thread: how many samples have been played, and those from `start` on. What is
+    /// yet to come, or more than a second old, reads as silence.
+    std::int64_t PlayedCount();
+    Frame PlayedFrame(std::int64_t start);
 
 private:
     void Render(std::span<float> output);
+    void Remember(SampleView output);
     void Limit(std::span<float> output);
 
     std::mutex mutex_;
     std::vector<std::shared_ptr<Playable>> playing_;
     float gain_ = 1;
-    FrameAssembler assembler_;
-    std::array<Frame, 64> played_{};
-    std::uint64_t playedCount_ = played_.size() + 1;
+    /// A ring.
+    Samples played_ = Samples(SampleRate);
+    std::int64_t playedCount_ = 0;
     std::unique_ptr<SoundStream> stream_; // last, so that its thread ends first
 };
 

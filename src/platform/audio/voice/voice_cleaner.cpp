@@ -8,6 +8,8 @@ namespace {
 using webrtc::AudioProcessing;
 
 constexpr int LongestEchoDelayMilliseconds = 490;
+/// An echo that comes up to 120 ms later than announced is cancelled; one that comes sooner is not.
+constexpr int DelaySlackMilliseconds = 50;
 constexpr int BlankFramesBeforeRest = 200;
 // The canceller starts out expecting the echo at least 12 ms after the sound, and our devices can be quicker than
 // that. Leaving out one early frame of the speaker's sound lets it look 10 ms sooner.
@@ -36,30 +38,21 @@ std::unique_ptr<AudioProcessing> CreateProcessing()
 
 } // namespace
 
-VoiceCleaner::VoiceCleaner()
-    : playedFramesUntilSkip_(SkippedPlayedFrame)
-{
-}
-
+VoiceCleaner::VoiceCleaner() = default;
 VoiceCleaner::~VoiceCleaner() = default;
 
-void VoiceCleaner::NotePlayed(const Frame& played)
-{
-    if (framesUntilRest_ == 0 || (playedFramesUntilSkip_ > 0 && --playedFramesUntilSkip_ == 0))
-        return;
-    const float* channel = played.data();
-    processing_->AnalyzeReverseStream(&channel, played.size(), SampleRate, AudioProcessing::kMono);
-}
-
-void VoiceCleaner::Clean(Frame& captured, int echoDelayMilliseconds)
+void VoiceCleaner::Clean(Frame& captured, const Frame& played, int echoDelayMilliseconds)
 {
     framesUntilRest_ = IsBlank(captured) ? std::max(framesUntilRest_ - 1, 0) : BlankFramesBeforeRest;
     if (framesUntilRest_ == 0)
         return;
     if (!processing_)
         processing_ = CreateProcessing();
+    if (const float* channel = played.data(); ++framesCleaned_ != SkippedPlayedFrame)
+        processing_->AnalyzeReverseStream(&channel, played.size(), SampleRate, AudioProcessing::kMono);
     float* channel = captured.data();
-    processing_->set_stream_delay_ms(std::clamp(echoDelayMilliseconds, 0, LongestEchoDelayMilliseconds));
+    processing_->set_stream_delay_ms(
+        std::clamp(echoDelayMilliseconds - DelaySlackMilliseconds, 0, LongestEchoDelayMilliseconds));
     processing_->ProcessStream(&channel, Mono, Mono, &channel);
 }
 

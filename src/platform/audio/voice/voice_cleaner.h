@@ -2,6 +2,7 @@
 
 #include "platform/audio/samples.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace webrtc {
@@ -17,16 +18,13 @@ public:
     VoiceCleaner();
     ~VoiceCleaner();
 
-    /// Takes each frame that goes to the speaker, before the microphone can have heard it.
-    void NotePlayed(const Frame& played);
-
-    /// Cleans in place. `echoDelayMilliseconds` is the latency of the speaker and the microphone together.
-    void Clean(Frame& captured, int echoDelayMilliseconds);
+    /// Cleans in place. The echo of `played`, a frame of the speaker's, is expected after `echoDelayMilliseconds`.
+    void Clean(Frame& captured, const Frame& played, int echoDelayMilliseconds);
 
 private:
     std::unique_ptr<webrtc::AudioProcessing> processing_;
     int framesUntilRest_ = 0;
-    int playedFramesUntilSkip_;
+    std::uint64_t framesCleaned_ = 0;
 };
 
 } // namespace velmo::audio
