@@ -16,6 +16,8 @@ QtObject {
     readonly property color textOnAccent: "#FFFFFF"
     readonly property color warm: "#F2B28C"
     readonly property color warmSoft: "#FCEBDD"
+    readonly property color table: "#E9D2B0"
+    readonly property color tableEdge: "#D2B48A"
     readonly property color danger: "#B0432F"
     readonly property color dangerPressed: "#8F3423"
     readonly property color disabled: "#EEE9E0"

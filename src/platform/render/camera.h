@@ -31,11 +31,15 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     /// Where the picture lies, written by the view that shows it. Without one, it counts as filling the window.
     std::optional<Viewport> viewport;
+    /// The part of the window in which nothing covers or crops the picture, if its view tells.
+    std::optional<Viewport> safeArea;
 
     /// The current world's first running camera whose object has this tag; empty when there is none.
     static Handle<Camera> WithTag(std::string_view tag);
     static Handle<Camera> Main() { return WithTag(MainTag); }
 
+    /// The viewport, or else the window.
+    Viewport Area() const;
     /// The picture's width over its height.
     float Aspect() const;
 
@@ -48,7 +52,6 @@ public:
 
 private:
     void OnCreate() override;
-    Viewport Area() const;
 };
 
 } // namespace velmo

@@ -4,6 +4,9 @@
 #include "platform/system/text.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
+#include "room/sync/online_avatar_manager.h"
+#include "room/sync/velmo_avatar_spawn_manager.h"
+#include "room/sync/velmo_background_manager.h"
 #include "room/voice/velmo_mic_manager.h"
 #include "room/voice/velmo_voice_comms_manager.h"
 
@@ -29,6 +32,11 @@ Registry& CurrentRegistry()
 VelmoRoomManager& RoomManager()
 {
     return *VelmoGameManager::Instance()->RoomManager<VelmoRoomManager>();
+}
+
+std::vector<Handle<OnlineAvatar>> OnlineAvatars()
+{
+    return VelmoAvatarSpawnManager::Instance()->avatarManager->OnlineAvatarInstanceList;
 }
 
 void LogChange(std::string_view what, const NullableString& oldValue, const NullableString& newValue)
@@ -59,6 +67,11 @@ Handle<VelmoPlayerManager> VelmoPlayerManager::Of(const NetworkConnection& conne
     return player ? player->Object().GetComponent<VelmoPlayerManager>() : nullptr;
 }
 
+Handle<OnlineAvatarManager> VelmoPlayerManager::AvatarManager() const
+{
+    return Object().GetComponent<OnlineAvatarManager>();
+}
+
 void VelmoPlayerManager::SetPlayerNickName(const std::string& name) const
 {
     if (IsLocalPlayer())
@@ -76,6 +89,7 @@ void VelmoPlayerManager::OnStartLocalPlayer()
     CurrentRegistry().local = this;
     CmdSetPlayerUserId(VelmoGameManager::Instance()->UserId());
     CmdSetObjectRole(IsServer());
+    VelmoAvatarSpawnManager::Instance()->OnJoinedRoom();
     StartVoice();
 }
 
@@ -101,6 +115,7 @@ Routine VelmoPlayerManager::WaitAndInitVoiceChat()
 void VelmoPlayerManager::Start()
 {
     log::Info("Player object {} starts: isServer={} isLocalPlayer={}", Identity().Id(), IsServer(), IsLocalPlayer());
+    VelmoBackgroundManager::Instance()->OnPlayerAdded(*this);
     PlayerList().emplace_back(this);
     StartRoutine(Register());
 }
@@ -113,6 +128,11 @@ Routine VelmoPlayerManager::Register()
         CurrentRegistry().host = this;
     log::Info("このプレイヤーオブジェクトのRole={0}", ToString(objectRole.Value()));
     RoomManager().AddNewPlayer(*this);
+    // One who found the room full has left it by now.
+    if (!IsSpawned())
+        co_return;
+    for (const Handle<OnlineAvatar>& avatar : OnlineAvatars())
+        avatar->JoinPlayer();
 }
 
 void VelmoPlayerManager::OnDestroy()
@@ -129,6 +149,8 @@ void VelmoPlayerManager::OnDestroy()
     if (registry.host == this)
         registry.host = {};
     RoomManager().UpdatePlayerList();
+    for (const Handle<OnlineAvatar>& avatar : OnlineAvatars())
+        avatar->LeftPlayer();
 }
 
 void VelmoPlayerManager::AcceptUserId(const NullableString& userId)

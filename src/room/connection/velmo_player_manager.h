@@ -7,6 +7,10 @@
 
 namespace velmo {
 
+class OnlineAvatarManager;
+class VelmoImageSharingManager;
+class VelmoSyncBackgroundManager;
+
 /// One user in the room, and the registry of all of them.
 class VelmoPlayerManager : public NetworkComponent {
 public:
@@ -21,6 +25,8 @@ public:
     /// The player of one of the host's connections; empty until it has one.
     static Handle<VelmoPlayerManager> Of(const NetworkConnection& connection);
 
+    Handle<VelmoSyncBackgroundManager> syncBackground;
+    Handle<VelmoImageSharingManager> imageSharing;
     Handle<VoiceBroadcaster> recorder;
 
     /// Wherever the role is known, so is the user id. Neither changes afterwards.
@@ -38,6 +44,9 @@ public:
     /// The owner tells its user why, and leaves.
     ClientCall<KickReason> RpcKickWithReason{this, &VelmoPlayerManager::ObeyKick};
 
+    Handle<OnlineAvatarManager> AvatarManager() const;
+    Handle<VelmoSyncBackgroundManager> SyncBackground() const { return syncBackground; }
+    Handle<VelmoImageSharingManager> ImageSharing() const { return imageSharing; }
     Handle<VoiceBroadcaster> Recorder() const { return recorder; }
 
     /// Does nothing unless this is the local player.

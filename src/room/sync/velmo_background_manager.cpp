@@ -1,6 +1,8 @@
 #include "room/sync/velmo_background_manager.h"
 
 #include "core/game/velmo_game_manager.h"
+#include "room/connection/velmo_player_manager.h"
+#include "room/sync/velmo_image_sharing_manager.h"
 
 namespace velmo {
 
@@ -88,6 +90,12 @@ std::optional<Path> VelmoBackgroundManager::GetCurrentLocalFilePath() const
         return std::nullopt;
     }
     return path;
+}
+
+void VelmoBackgroundManager::OnPlayerAdded(const VelmoPlayerManager& player)
+{
+    player.ImageSharing()->OnImageSend.Subscribe(this, &VelmoBackgroundManager::ImageSend);
+    player.ImageSharing()->OnImageReceived.Subscribe(this, &VelmoBackgroundManager::ImageReceived);
 }
 
 } // namespace velmo

@@ -7,6 +7,8 @@
 
 namespace velmo {
 
+class VelmoPlayerManager;
+
 /// Owns the picture behind the avatars. Backgrounds are numbered presets first, then the user's own files.
 class VelmoBackgroundManager : public Component, public OnePerWorld<VelmoBackgroundManager> {
 public:
@@ -14,6 +16,9 @@ public:
 
     /// After every change of the picture.
     Event<const Image&> OnBackgroundUpdated;
+    /// The progress of the transfers of all player objects; see `VelmoImageSharingManager`.
+    Event<const std::string&, float> OnImageSend;
+    Event<float> OnImageReceived;
 
     const Image& BackgroundImage() const { return *backgroundImage; }
     /// The background chosen last; a picture received from the host does not change it.
@@ -34,6 +39,9 @@ public:
     /// The file of the background that is shown; none, with an error in the log, when it is no longer there.
     std::optional<Path> GetCurrentLocalFilePath() const;
 
+    /// Relays the progress of this player object's transfers from now on.
+    void OnPlayerAdded(const VelmoPlayerManager& player);
+
 private:
     void Start() override;
     void Update() override;
@@ -43,6 +51,8 @@ private:
     VelmoLocalFileManager& LocalFileManager() const;
     Routine GetLocalBackgroundImage();
     void ScaleImageToFit();
+    void ImageSend(const std::string& id, float progress) const { OnImageSend.Raise(id, progress); }
+    void ImageReceived(float progress) const { OnImageReceived.Raise(progress); }
 
     std::vector<Sprite> _localImages;
     int index_ = 0;
