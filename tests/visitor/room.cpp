@@ -1,6 +1,7 @@
 #include "visitor/visitor.h"
 
 #include "platform/controls/button.h"
+#include "platform/controls/label.h"
 #include "room/connection/velmo_room_manager.h"
 
 #include <QDeadlineTimer>
@@ -47,6 +48,22 @@ void Visitor::Stay()
         plan_.staySeconds + LongestWait);
     RequireRoom();
     Photograph("room");
+}
+
+void Visitor::WatchNameLabels()
+{
+    std::vector<std::string> shown;
+    if (const Handle<SceneObject> root = world_.Root().Find("NameLabels")) {
+        for (const Handle<Label>& label : root->GetComponentsInChildren<Label>()) {
+            if (label->Object().IsShown() && !label->text.empty())
+                shown.push_back(label->text);
+        }
+    }
+    for (const std::string& name : shown) {
+        if (std::ranges::find(labels_, name) == labels_.end())
+            Say("label: " + name);
+    }
+    labels_ = std::move(shown);
 }
 
 void Visitor::LeaveRoom()

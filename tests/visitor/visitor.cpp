@@ -71,6 +71,7 @@ void Visitor::Watch()
         : "";
     if (std::exchange(dialog_, dialog) != dialog && !dialog.empty())
         Say("dialog: " + ReplaceAll(dialog, "\n", ""));
+    WatchNameLabels();
 }
 
 void Visitor::Photograph(const std::string& step)

@@ -49,6 +49,7 @@ private:
 
     static void Say(const std::string& line);
     void Watch();
+    void WatchNameLabels();
     void Photograph(const std::string& step);
 
     World& world_;
@@ -56,6 +57,7 @@ private:
     WindowDriver window_;
     VisitPlan plan_;
     std::string dialog_;
+    std::vector<std::string> labels_;
     int photographs_ = 0;
 };
 

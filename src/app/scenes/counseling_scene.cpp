@@ -6,6 +6,7 @@
 #include "app/scenes/preparation_screen.h"
 #include "app/scenes/room_connection.h"
 #include "app/scenes/room_screen.h"
+#include "app/scenes/room_stage.h"
 #include "app/scenes/settings_panel.h"
 #include "core/bootstrap/platform_manager.h"
 #include "core/game/velmo_game_manager.h"
@@ -45,6 +46,7 @@ AvatarRig BuildCommon(SceneObject& root, const AppSettings& settings, PlatformEn
     AddBackground(root, settings.config->backgroundConfig);
     const AvatarRig rig =
         AddAvatarRig(root, settings.config->avatarConfig, platform == PlatformEnum::Desktop ? 0.4F : 0.7F);
+    AddSeating(root, rig.manager);
 
     VelmoPrepareEnterRoomUIManager& preparation = AddPreparationScreen(root, platform);
     preparation.settingPanel = AddSettingsPanel(root, platform);

@@ -2,6 +2,7 @@
 
 #include "app/scenes/bouncing_button.h"
 #include "app/scenes/expression_controls.h"
+#include "app/scenes/room_stage.h"
 #include "app/scenes/settings_panel.h"
 #include "app/scenes/voice_control.h"
 #include "ui/counseling_room/velmo_counseling_room_ui_manager.h"
@@ -17,6 +18,7 @@ SceneObject& AddRoomScreen(SceneObject& root, SceneObject& settingsPanel, Platfo
     screen.myPreviewBackground = AddImage(object.AddChild("OwnPreview"), "PreviewBackground");
     screen.settingPanel = settingsPanel;
 
+    AddRoomStage(object);
     AddVoiceControl(object);
     AddExpressionControls(object, platform);
     if (platform == PlatformEnum::Desktop) {

@@ -1,5 +1,6 @@
 #include "room/sync/room_framing.h"
 
+#include "platform/scene/world.h"
 #include "room/connection/velmo_player_manager.h"
 
 namespace velmo {

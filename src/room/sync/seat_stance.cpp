@@ -1,5 +1,6 @@
 #include "room/sync/seat_stance.h"
 
+#include "platform/scene/world.h"
 #include "room/connection/velmo_player_manager.h"
 #include "room/sync/room_framing.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/scene_object.h"
 #include "ui/name_labels/velmo_user_name_ui.h"
 
 namespace velmo {

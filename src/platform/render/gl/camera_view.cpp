@@ -38,6 +38,12 @@ private:
     std::unique_ptr<PictureSource> source_ = PictureSource::ForCurrentContext();
 };
 
+Viewport ToViewport(const QRectF& area)
+{
+    const auto toVector = [](qreal x, qreal y) { return Vector2{static_cast<float>(x), static_cast<float>(y)}; };
+    return {toVector(area.x(), area.y()), toVector(area.width(), area.height())};
+}
+
 } // namespace
 
 CameraView::CameraView(QQuickItem* parent)
@@ -58,9 +64,9 @@ void CameraView::Show(const Handle<Camera>& camera)
             const QSizeF fitted = QSizeF(pixels_).scaled(size(), Qt::KeepAspectRatio);
             area_ = {QPointF((width() - fitted.width()) / 2, height() - fitted.height()), fitted};
         }
-        const QRectF inWindow = mapRectToScene(area_);
-        const auto toVector = [](qreal x, qreal y) { return Vector2{static_cast<float>(x), static_cast<float>(y)}; };
-        camera->viewport = {toVector(inWindow.x(), inWindow.y()), toVector(inWindow.width(), inWindow.height())};
+        camera->viewport = ToViewport(mapRectToScene(area_));
+        if (safeArea_.isValid())
+            camera->safeArea = ToViewport(mapRectToScene(safeArea_));
         shot_ = camera->Capture();
     }
     if (!wasEmpty || !shot_.meshes.empty())

@@ -10,6 +10,8 @@ namespace velmo {
 /// that texture's shape and is fitted into the item, standing on its bottom edge.
 class CameraView : public QQuickItem {
     Q_OBJECT
+    /// Optional: the part of the item in which nothing covers or crops the picture. The camera is told.
+    Q_PROPERTY(QRectF safeArea MEMBER safeArea_)
 
 public:
     explicit CameraView(QQuickItem* parent = nullptr);
@@ -21,6 +23,7 @@ public:
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
+    QRectF safeArea_;
     Shot shot_;
     /// Where the picture lies in the item, and its size in pixels.
     QRectF area_;
