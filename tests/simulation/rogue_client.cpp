@@ -33,10 +33,23 @@ void RogueClient::Introduce(const std::string& userId, bool claimsToHost)
 
 bool RogueClient::IsConnected()
 {
-    using enum transport::ClientEvent::Kind;
-    for (const transport::ClientEvent& event : endpoint_->Poll())
-        connected_ = event.kind == Connected || event.kind == Message;
+    Poll();
     return connected_;
+}
+
+const std::string& RogueClient::Received()
+{
+    Poll();
+    return received_;
+}
+
+void RogueClient::Poll()
+{
+    using enum transport::ClientEvent::Kind;
+    for (const transport::ClientEvent& event : endpoint_->Poll()) {
+        connected_ = event.kind == Connected || event.kind == Message;
+        received_ += AsText(event.message);
+    }
 }
 
 void RogueClient::Send(const NetworkWriter& message)

@@ -34,8 +34,11 @@ public:
     /// The host's copy of its player object.
     SceneObject& Player() const { return player_->Object(); }
     bool IsConnected();
+    /// Every message that has come through its connection, decrypted and end to end.
+    const std::string& Received();
 
 private:
+    void Poll();
     void Send(const NetworkWriter& message);
 
     Simulation& simulation_;
@@ -43,6 +46,7 @@ private:
     MemoryNetwork machine_;
     std::optional<transport::ClientEndpoint> endpoint_;
     Handle<NetworkIdentity> player_;
+    std::string received_;
     bool connected_ = false;
 };
 

@@ -20,6 +20,9 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingFile);
     CLI::Option* nickName = program.add_option("--nickname", plan.nickName, "Enters the room under this name");
     program.add_option("--comment", plan.comment, "A client's comment for the counselor")->needs(nickName);
+    program.add_option("--say", plan.publicLines, "Writes this to everyone; may be repeated")->needs(nickName);
+    program.add_option("--whisper", plan.privateLines, "A client then writes this to the counselor alone")
+        ->needs(nickName);
     program.add_option("--stay", plan.staySeconds, "How long to stay before leaving")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 86400.0))

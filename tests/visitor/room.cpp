@@ -47,6 +47,10 @@ void Visitor::Stay()
         "the end of the stay", [&] { return end.hasExpired() || !window_.Shows("CounselingRoom"); },
         plan_.staySeconds + LongestWait);
     RequireRoom();
+    if (plan_.screenshots.empty())
+        return;
+    Photograph("chat");
+    window_.Click("CloseChatButton");
     Photograph("room");
 }
 

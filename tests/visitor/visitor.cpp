@@ -20,6 +20,7 @@ void Visitor::Play()
 {
     if (!Arrive())
         return;
+    Chat();
     Stay();
     if (plan_.putsAway)
         PutAwayAndBringBack();
@@ -66,6 +67,7 @@ void Visitor::Say(const std::string& line)
 
 void Visitor::Watch()
 {
+    WatchBubbles();
     const std::string dialog = window_.Shows("Dialog") && !window_.Shows("RestartCover")
         ? window_.Find("DialogText")->GetComponent<Label>()->text
         : "";

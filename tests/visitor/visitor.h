@@ -16,6 +16,8 @@ struct VisitPlan {
     /// Without one, the visit ends at the room-entry panel.
     std::string nickName;
     std::string comment;
+    std::vector<std::string> publicLines;
+    std::vector<std::string> privateLines;
     double staySeconds = 0;
     bool putsAway = false;
     Path screenshots;
@@ -42,6 +44,9 @@ private:
     void Pick(const std::string& panel, std::optional<int> index);
     void AddBackgroundFile();
     void EnterRoom();
+    /// Leaves the chat panel open.
+    void Chat();
+    void Send(const std::string& text);
     void Stay();
     void LeaveRoom();
     /// Throws when the visit has ended, once the dialog that says why has been printed.
@@ -50,6 +55,7 @@ private:
     static void Say(const std::string& line);
     void Watch();
     void WatchNameLabels();
+    void WatchBubbles();
     void Photograph(const std::string& step);
 
     World& world_;
@@ -58,6 +64,9 @@ private:
     VisitPlan plan_;
     std::string dialog_;
     std::vector<std::string> labels_;
+    Handle<SceneObject> bubbleArea_;
+    int bubbles_ = 0;
+    int ownBubbles_ = 0;
     int photographs_ = 0;
 };
 

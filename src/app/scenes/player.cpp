@@ -1,6 +1,7 @@
 #include "app/scenes/player.h"
 
 #include "app/scenes/player_avatar.h"
+#include "room/chat/velmo_player_text_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"
 #include "room/sync/velmo_image_sharing_manager.h"
 #include "room/sync/velmo_sync_background_manager.h"
@@ -15,6 +16,7 @@ void BuildPlayer(SceneObject& player, const AppSettings& settings)
     manager.syncBackground = player.AddComponent<VelmoSyncBackgroundManager>();
     manager.imageSharing = player.AddComponent<VelmoImageSharingManager>();
     manager.recorder = player.AddComponent<VoiceBroadcaster>();
+    player.AddComponent<VelmoPlayerTextChatManager>();
 }
 
 } // namespace velmo

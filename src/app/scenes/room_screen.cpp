@@ -1,10 +1,13 @@
 #include "app/scenes/room_screen.h"
 
 #include "app/scenes/bouncing_button.h"
+#include "app/scenes/chat_panel.h"
 #include "app/scenes/expression_controls.h"
 #include "app/scenes/room_stage.h"
 #include "app/scenes/settings_panel.h"
 #include "app/scenes/voice_control.h"
+#include "room/chat/velmo_chat_log_exporter.h"
+#include "room/chat/velmo_chat_manager.h"
 #include "ui/counseling_room/velmo_counseling_room_ui_manager.h"
 
 namespace velmo {
@@ -19,6 +22,13 @@ SceneObject& AddRoomScreen(SceneObject& root, SceneObject& settingsPanel, Platfo
     screen.settingPanel = settingsPanel;
 
     AddRoomStage(object);
+    object.AddComponent<VelmoChatManager>();
+    object.AddComponent<VelmoChatLogExporter>();
+    screen.chatPanel = AddChatPanel(object);
+    screen.openChatButton = AddBouncingButton(object, "ChatButton", "チャット");
+    screen.openChatButton->interactable = false;
+    screen.chatButtonBadge = screen.openChatButton->Object().AddChild("UnreadBadge", false);
+
     AddVoiceControl(object);
     AddExpressionControls(object, platform);
     if (platform == PlatformEnum::Desktop) {

@@ -22,6 +22,9 @@ void HostSession::Poll()
     }
     RunLoopback();
     for (const transport::HostEvent& event : events) {
+        // The host's own client keeps pace with the events. So it gets a leaver's last line while that object is
+        // there, and knows all that was said before it replays the chat to a newcomer.
+        RunLoopback();
         if (IsClosed())
             return;
         Guard(manager_, [&] { HandleEvent(event); });
@@ -108,8 +111,6 @@ void HostSession::HandleEvent(const transport::HostEvent& event)
     case Disconnected:
         if (sender != connections_.end())
             sender->second.open_ = false;
-        // A last line of the client still reaches the host's own client, while its object is there.
-        RunLoopback();
         return RemoveClosedConnections();
     case Failed: return manager_.Events().OnFatalError(event.reason);
     }

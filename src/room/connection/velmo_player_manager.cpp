@@ -2,6 +2,8 @@
 
 #include "core/game/velmo_game_manager.h"
 #include "platform/system/text.h"
+#include "room/chat/velmo_chat_manager.h"
+#include "room/chat/velmo_player_text_chat_manager.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
 #include "room/sync/online_avatar_manager.h"
@@ -70,6 +72,20 @@ Handle<VelmoPlayerManager> VelmoPlayerManager::Of(const NetworkConnection& conne
 Handle<OnlineAvatarManager> VelmoPlayerManager::AvatarManager() const
 {
     return Object().GetComponent<OnlineAvatarManager>();
+}
+
+Handle<VelmoPlayerManager> VelmoPlayerManager::WithUserId(const NullableString& userId)
+{
+    for (const Handle<VelmoPlayerManager>& player : PlayerList()) {
+        if (userId && player->playerUserId.Value() == userId)
+            return player;
+    }
+    return {};
+}
+
+Handle<VelmoPlayerTextChatManager> VelmoPlayerManager::TextChatManager() const
+{
+    return Object().GetComponent<VelmoPlayerTextChatManager>();
 }
 
 void VelmoPlayerManager::SetPlayerNickName(const std::string& name) const
@@ -188,6 +204,8 @@ void VelmoPlayerManager::ObeyKick(KickReason reason) const
 void VelmoPlayerManager::OnPlayerUserIdChanged(const NullableString& oldValue, const NullableString& newValue)
 {
     LogChange("PlayerUserId", oldValue, newValue);
+    if (IsServer() && !IsLocalPlayer())
+        VelmoChatManager::Instance()->SendPreviousChatLogsToNewPlayer(*newValue);
 }
 
 void VelmoPlayerManager::OnPlayerGameIdChanged(const NullableString& oldValue, const NullableString& newValue)

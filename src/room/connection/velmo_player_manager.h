@@ -10,6 +10,7 @@ namespace velmo {
 class OnlineAvatarManager;
 class VelmoImageSharingManager;
 class VelmoSyncBackgroundManager;
+class VelmoPlayerTextChatManager;
 
 /// One user in the room, and the registry of all of them.
 class VelmoPlayerManager : public NetworkComponent {
@@ -24,6 +25,8 @@ public:
     static Handle<VelmoPlayerManager> HostPlayer();
     /// The player of one of the host's connections; empty until it has one.
     static Handle<VelmoPlayerManager> Of(const NetworkConnection& connection);
+    /// The first in the list; empty when there is none, or no id.
+    static Handle<VelmoPlayerManager> WithUserId(const NullableString& userId);
 
     Handle<VelmoSyncBackgroundManager> syncBackground;
     Handle<VelmoImageSharingManager> imageSharing;
@@ -48,6 +51,7 @@ public:
     Handle<VelmoSyncBackgroundManager> SyncBackground() const { return syncBackground; }
     Handle<VelmoImageSharingManager> ImageSharing() const { return imageSharing; }
     Handle<VoiceBroadcaster> Recorder() const { return recorder; }
+    Handle<VelmoPlayerTextChatManager> TextChatManager() const;
 
     /// Does nothing unless this is the local player.
     void SetPlayerNickName(const std::string& name) const;

@@ -114,6 +114,8 @@ private:
     // Admission.
     static void KickOlderCopiesOf(const VelmoPlayerManager& newPlayer);
     std::string SetMyNickName() const;
+    /// Sends the entry comment.
+    Routine WaitAndExec(std::string nickName) const;
     static void GuardConnections();
     void OnPlayerEnteredRoom(NetworkConnection& connection) const;
     void OnPlayerLeftRoom(NetworkConnection& connection) const;

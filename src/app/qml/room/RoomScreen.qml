@@ -1,31 +1,58 @@
 import QtQuick
 import Velmo
 
-// The others fill the window. The own preview and the buttons keep to its edges.
+// The others fill the window, and the own preview and the buttons keep to its edges. The chat takes its room from
+// the others: a card at the side, or in an upright window a sheet that rises from below.
 Item {
     id: screen
 
     required property Node node
-    readonly property real freeWidth: width
+    readonly property real freeWidth: chat.shown && !Theme.upright ? chat.x : width
+    readonly property real cornerLength: Theme.margin + Theme.touchTarget + Theme.gap
+
+    Keys.onEscapePressed: event => {
+        event.accepted = chat.shown
+        if (chat.shown) {
+            chat.node.find("CloseChatButton").click()
+            chatButton.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
 
     RoomStage {
         width: screen.freeWidth
-        height: screen.height
+        height: chat.shown && Theme.upright ? chat.y + Theme.cardRadius : screen.height
         node: screen.node
         topInset: Theme.margin + Theme.touchTarget
         bottomInset: Math.max(height - dock.y, 0)
     }
 
+    Panel {
+        id: chat
+
+        // A phone has further buttons below the settings button, so there the card stands beside them.
+        readonly property real rightGap: Theme.upright ? 0 : Theme.phone ? screen.cornerLength : Theme.margin
+
+        x: screen.width - width - rightGap
+        y: Theme.upright ? Math.round(screen.height * 0.4) : Theme.phone ? Theme.margin : screen.cornerLength
+        width: Theme.upright ? screen.width : Theme.compact ? 300 : Math.max(320, Math.min(screen.width * 0.26, 380))
+        height: screen.height - y + (Theme.upright ? Theme.cardRadius : -Theme.margin)
+        node: screen.node.find("ChatPanel")
+        file: "chat/ChatPanel.qml"
+        onLoaded: item.bottomInset = Qt.binding(() => Theme.upright ? y + height - ownCorner.y : 0)
+    }
+
     OwnPreview {
         id: preview
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
-        width: Theme.compact ? 96 : Math.min(Math.round(screen.height * 0.2), 200)
+        width: !Theme.compact ? Math.min(Math.round(screen.height * 0.2), 200)
+             : Theme.upright && chat.shown ? dock.height : 96
         height: width
         node: screen.node.find("OwnPreview")
     }
 
     Row {
-        anchors { left: preview.left; bottom: preview.top; bottomMargin: 8 }
+        id: ownCorner
+        anchors { left: preview.left; bottom: preview.top; bottomMargin: Theme.phone ? 0 : 8 }
         spacing: 8
 
         IconButton {
@@ -57,6 +84,12 @@ Item {
             node: screen.node.find("MuteButton")
 
             ButtonHint {}
+        }
+        ChatButton {
+            id: chatButton
+            anchors.verticalCenter: parent.verticalCenter
+            node: screen.node.find("ChatButton")
+            open: chat.shown
         }
     }
 

@@ -1,4 +1,5 @@
 #include "platform/audio/scene/audio_source.h"
+#include "room/chat/velmo_chat_manager.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
 
@@ -44,8 +45,17 @@ void VelmoRoomManager::AddNewPlayer(VelmoPlayerManager& newPlayer)
     log::Info("AddNewPlayer[{}]", name);
     if (isMine) {
         log::Info("{}は自分なので重複しないニックネームを設定する", name);
-        SetMyNickName();
+        StartRoutine(WaitAndExec(SetMyNickName()));
     }
+}
+
+Routine VelmoRoomManager::WaitAndExec(std::string nickName) const
+{
+    while (!VelmoChatManager::Instance()) {
+        log::Info("ChatManagerのインスタンスが設定されるまで待機");
+        co_await NextFrame();
+    }
+    VelmoChatManager::Instance()->SendFirstMessage(nickName, myComment_);
 }
 
 void VelmoRoomManager::UpdatePlayerList()

@@ -1,5 +1,6 @@
 #include "core/game/velmo_game_manager.h"
 #include "platform/system/preference_store.h"
+#include "room/chat/velmo_chat_manager.h"
 #include "room/connection/room_match.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
@@ -53,6 +54,7 @@ void VelmoRoomManager::OnJoinedRoom()
     EndWaiting();
     _enteringRoomProcessTimer = 0;
     OnEnteredRoom();
+    VelmoChatManager::Instance()->ConnectChat();
     StartRoutine(NotifyEnterRoomSucceeded());
     _isEnteringRoom = false;
     _inRoom = true;

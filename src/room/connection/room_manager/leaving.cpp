@@ -1,4 +1,5 @@
 #include "core/game/velmo_game_manager.h"
+#include "room/chat/velmo_chat_manager.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
 
@@ -96,6 +97,8 @@ void VelmoRoomManager::OnLeftRoom()
     MatchClient().LeaveMatch();
     OnEnterRoomFailed();
     if (_inRoom) {
+        if (const Handle<VelmoChatManager> chat = VelmoChatManager::Instance())
+            chat->OnDisconnected();
         StartRoutine(NotifyLeaveRoom());
         OnRoomDisconnected.Raise();
         Game().OnLeftCounSelingRoom();

@@ -1,4 +1,5 @@
 #include "core/game/velmo_game_manager.h"
+#include "room/chat/velmo_chat_manager.h"
 #include "room/connection/velmo_room_manager.h"
 
 namespace velmo {
@@ -41,7 +42,16 @@ Routine VelmoRoomManager::NotifyLeaveRoom() const
 {
     // The notice is the back-end's only copy of the chat log, so closing the window waits for it.
     const auto hold = GetWorld().HoldQuit();
-    const NotifyLeaveRoomRequest request(Game().RoomId(), Game().UserId(), "");
+    while (VelmoChatManager::Instance()->FinalChatLogs().empty()) {
+        log::Info("チャットログに値が設定されるまで待機");
+        co_await NextFrame();
+    }
+    std::string chat;
+    if (Game().CurrentRole() == RoleEnum::Counselor) {
+        log::Info("支援スタッフなのでチャットログも退室通知APIに含める");
+        chat = VelmoChatManager::Instance()->FinalChatLogs();
+    }
+    const NotifyLeaveRoomRequest request(Game().RoomId(), Game().UserId(), chat);
     auto notice = Game().ApiManager()->NotifyLeaveRoom(request, LogOutcome("退室通知に成功", "退室通知に失敗"));
     co_await notice;
 }

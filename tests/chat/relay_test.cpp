@@ -1,0 +1,81 @@
+#include "chat/chat_fixture.h"
+#include "room/chat/velmo_player_text_chat_manager.h"
+#include "room/connection/velmo_player_manager.h"
+#include "simulation/rogue_client.h"
+
+namespace velmo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Relay : public ChatFixture {
+protected:
+    void Introduce()
+    {
+        constexpr std::uint32_t setNickName = 1;
+        rogue.Introduce("rogue");
+        rogue.Command<VelmoPlayerManager>(setNickName, NullableString("ならず者"));
+    }
+
+    void Send(const std::optional<MessageInfo>& line, const NullableString& transferTarget = {})
+    {
+        rogue.Command<VelmoPlayerTextChatManager>(0, line, transferTarget);
+    }
+
+    void SetUp() override { rogue.GetReady(); }
+
+    SimulatedApp& aki = Join("client1", {.nickName = "あき", .comment = "秘密のひとこと"});
+    RogueClient rogue{sim, counselor};
+};
+
+TEST_F(Relay, NotOneByteOfAPrivateLineOrOfAnothersReplayReachesAThirdConnection)
+{
+    Say(aki, "みんなへ");
+    EXPECT_THAT(rogue.Received(), Not(HasSubstr("みんなへ"))) << "it has given no user id yet";
+    Introduce();
+
+    aki.Click("PrivateToggle");
+    Say(aki, "秘密の相談");
+    SendTargets(counselor).Choose(1);
+    Say(counselor, "秘密の返事");
+    Leave(aki);
+    Return(aki, "client1", "あき");
+    aki.Click("ChatButton");
+    ASSERT_EQ(Bubbles(aki).size(), 4);
+
+    const std::string received = rogue.Received();
+    EXPECT_THAT(received, Not(HasSubstr("秘密")));
+    EXPECT_THAT(received, HasSubstr("みんなへ"));
+    EXPECT_EQ(received.find("みんなへ"), received.rfind("みんなへ"));
+}
+
+TEST_F(Relay, AClientCanNeitherForgeNorHideALine)
+{
+    const std::string host = counselor.Game().UserId();
+    const std::string other = aki.Game().UserId();
+    Send(MessageInfo{.Message = "before the user id"});
+    Introduce();
+    Send(std::nullopt);
+    Send(MessageInfo{.SenderUserId = host, .Message = "another's id"});
+    Send(MessageInfo{.SenderUserId = "rogue"});
+    Send(MessageInfo{.SenderUserId = "rogue", .RecipientUserId = other, .Message = "aside", .IsPrivate = true});
+    EXPECT_EQ(counselor.errors.size(), 5);
+
+    Send(MessageInfo{.SenderUserId = "rogue", .SenderNickName = "先生", .Message = "name"});
+    Send(MessageInfo{.SenderUserId = "rogue", .Message = "target"}, other);
+    Send(MessageInfo{.SenderUserId = "rogue", .Message = "flag", .IsPrivate = true});
+    Send(MessageInfo{.SenderUserId = "rogue", .RecipientUserId = host, .Message = "no flag"});
+    Send(MessageInfo{.SenderUserId = "rogue", .Message = "a\r\n先生:b"});
+
+    EXPECT_THAT(Bubbles(aki),
+                ElementsAre("> あき:秘密のひとこと (先生に送信)", "ならず者:name", "ならず者:target", "ならず者:flag",
+                            "ならず者:a 先生:b"));
+    Leave(counselor);
+    EXPECT_THAT(ReportedLogs(),
+                ElementsAre("あき:秘密のひとこと\nならず者:name\nならず者:target\nならず者:flag\n"
+                            "ならず者:no flag\nならず者:a 先生:b\n"));
+}
+
+} // namespace
+} // namespace velmo::test
