@@ -16,6 +16,7 @@ struct MicState {
     Handle<LipSyncMicrophone> _lipSyncMicrophone;
     Handle<AudioSource> micInputAudioSoruce;
     Handle<LipSyncAnalyzer> _lipSyncAnalyzer;
+    Handle<VoiceBroadcaster> _myRecorder;
     bool useAudioLipSync = false;
     /// Owns the operations that take several frames.
     Handle<Component> taskOwner;
@@ -101,7 +102,12 @@ Handle<LipSyncAnalyzer> VelmoMicManager::LipSyncAnalyzer()
 Handle<VoiceBroadcaster> VelmoMicManager::MyRecorder()
 {
     const auto player = VelmoPlayerManager::LocalPlayer();
-    return player ? player->Recorder() : nullptr;
+    if (!player)
+        return {};
+    Handle<VoiceBroadcaster>& recorder = State()._myRecorder;
+    if (!recorder)
+        recorder = player->Recorder();
+    return recorder;
 }
 
 void VelmoMicManager::RestartMic()
