@@ -23,20 +23,24 @@ void Visitor::EnterRoom()
         window_.Type("CommentField", plan_.comment);
 
     QElapsedTimer sincePress;
+    std::uint64_t pressedInFrame = 0;
     const Referable listener;
-    window_.Find("EnterRoomButton")->GetComponent<Button>()->onClick.Subscribe(&listener, [&] { sincePress.start(); });
+    window_.Find("EnterRoomButton")->GetComponent<Button>()->onClick.Subscribe(&listener, [&] {
+        sincePress.start();
+        pressedInFrame = world_.FrameCount();
+    });
     window_.Click("EnterRoomButton");
     const auto hasFailed = [this] { return dialog_.starts_with("入室に失敗"); };
     window_.WaitUntil(
         "the room", [&] { return window_.Shows("CounselingRoom") || hasFailed(); }, LongestWait);
-    const qint64 milliseconds = sincePress.elapsed();
+    const std::string duration = Format("{} ms, {} frames", sincePress.elapsed(), world_.FrameCount() - pressedInFrame);
 
     // One who finds the room full is shown it for a moment, but never gets a name there.
     window_.WaitUntil("a place in the room", [this] {
         return !window_.Shows("CounselingRoom") || !VelmoRoomManager::LocalPlayerNickName().empty();
     });
     RequireRoom();
-    Say(Format("entry took {} ms", milliseconds));
+    Say("entry took " + duration);
     Say("entered");
 }
 
