@@ -136,8 +136,8 @@ TEST_F(Launcher, JudgesWholeLinesOfBothStreams)
         EXPECT_EQ(raised, expected) << script;
     }
 
-    RunToItsEnd("echo 'no model here'; exit 3");
-    EXPECT_THAT(logged, HasSubstr("Tracker: 終了コード3 no model here\n"));
+    RunToItsEnd("echo 'no model here'; sleep 0.1; echo bye; exit 3");
+    EXPECT_THAT(logged, HasSubstr("Tracker: 終了コード3 no model here\nbye\n"));
 
     launcher.dontPrint = true;
     RunToItsEnd("yes 'Failed to reinitialize' | head -n 100000");

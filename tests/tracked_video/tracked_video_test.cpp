@@ -52,22 +52,38 @@ protected:
 
     static const SceneObject& OwnAvatar(SimulatedApp& app) { return *app.Get<AvatarManager>().currentAvatarData.obj; }
 
+    static Handle<SceneObject> OthersAvatar(SimulatedApp& app)
+    {
+        for (const auto& avatar : app.world.Root().GetComponentsInChildren<Animator>()) {
+            if (avatar->IsRunning() && &avatar->Object() != &OwnAvatar(app))
+                return avatar->Object();
+        }
+        return {};
+    }
+
     Simulation simulation;
 };
 
-TEST_F(TrackedVideo, MovesTheAvatarAsAMirrorWhileAnotherApplicationHoldsTheFirstPort)
+TEST_F(TrackedVideo, MovesTheAvatarAsAMirrorForItsUserAndForAnotherOnTheSameMachine)
 {
-    SimulatedApp& other = simulation.Launch({.cameras = {}, .realTracker = true});
-    SimulatedApp& user = simulation.Launch(Tracking(WebcamClip));
-    HeadTurns turns;
+    SimulatedApp& other = EnterRoom(simulation, "counselor", {.setup = {.cameras = {}, .realTracker = true}});
+    SimulatedApp& user = EnterRoom(simulation, "client1", {.setup = Tracking(WebcamClip)});
+    ASSERT_TRUE(simulation.RunUntil([&] { return static_cast<bool>(OthersAvatar(other)); }));
+    user.Get<MiensoFaceManager>().StartMiensoFaceCamera();
+
+    HeadTurns own;
+    HeadTurns seen;
     bool blinksWereTracked = false;
     Play(user, [&] {
-        turns.Note(OwnAvatar(user));
+        own.Note(OwnAvatar(user));
+        seen.Note(*OthersAvatar(other));
         blinksWereTracked |= !user.Get<MiensoVRMDriver>().autoBlink;
     });
 
-    EXPECT_GT(turns.down, 8);
-    EXPECT_GT(turns.toItsLeft, 8);
+    for (const HeadTurns& turns : {own, seen}) {
+        EXPECT_GT(turns.down, 8);
+        EXPECT_GT(turns.toItsLeft, 8);
+    }
     EXPECT_TRUE(blinksWereTracked);
     EXPECT_THAT(user.errors, testing::IsEmpty());
     EXPECT_NE(other.Get<Mienso>().listenPort, user.Get<Mienso>().listenPort);

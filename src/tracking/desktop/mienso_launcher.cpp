@@ -4,6 +4,11 @@
 #include "platform/system/text.h"
 
 namespace velmo {
+namespace {
+
+constexpr std::size_t LongestLastWords = 4096;
+
+} // namespace
 
 void MiensoLauncher::Start()
 {
@@ -73,8 +78,9 @@ void MiensoLauncher::Update()
     // Asked first, so that the batch holds all that an ended tracker has printed.
     const std::optional<int> exitCode = trackerProcess->ExitCode();
     const std::string batch = trackerProcess->TakeLines();
-    if (!batch.empty())
-        lastWords_ = batch;
+    lastWords_ += batch;
+    if (lastWords_.size() > LongestLastWords)
+        lastWords_.erase(0, lastWords_.find('\n', lastWords_.size() - LongestLastWords) + 1);
     if (exitCode.value_or(0) != 0)
         log::Warning("Tracker: 終了コード{} {}", *exitCode, lastWords_.substr(0, lastWords_.rfind('\n')));
     if (exitCode)

@@ -93,7 +93,7 @@ private:
 
     std::unique_ptr<ChildProcess> trackerProcess;
     MiensoProcessInterface::Handles nativeProcess_;
-    /// The last thing that the tracker printed, which tells why it ended.
+    /// The last lines that the tracker printed, which tell why it ended.
     std::string lastWords_;
     /// The receiver's count at the start; none once it has grown.
     std::optional<int> packetsAtStart_;
