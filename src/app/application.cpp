@@ -9,6 +9,7 @@
 #include <csignal>
 #include <random>
 
+#include <QIcon>
 #include <QStandardPaths>
 
 namespace velmo {
@@ -68,6 +69,7 @@ void Application::OpenWindow(PlatformEnum platform)
 
     window_.emplace(*world_, QUrl("qrc:/Velmo/Main.qml"));
     window_->setTitle(ProductName);
+    window_->setIcon(QIcon(":/Velmo/icons/logo.svg"));
     window_->setMinimumSize(phone ? SmallestPhoneSize : SmallestDesktopSize);
     if (phone) {
         // Minimising the phone's window stands for its move to the background.
