@@ -139,13 +139,17 @@ std::string SimulatedApp::Dialog()
     return text && text->IsShown() ? text->GetComponent<Label>()->text : "";
 }
 
-void SimulatedApp::ShowFace(MiensoData face, double seconds)
+void SimulatedApp::SendFace(MiensoData face)
 {
-    for (const double end = world.Time() + seconds; world.Time() < end; simulation.Step(2)) {
-        face.time = world.Time();
-        if (tracker->IsRunning())
-            trackerPorts->Send(std::stoi(tracker->Option("--port")), EncodeFrame(face));
-    }
+    face.time = world.Time();
+    if (tracker->IsRunning())
+        trackerPorts->Send(std::stoi(tracker->Option("--port")), EncodeFrame(face));
+}
+
+void SimulatedApp::ShowFace(const MiensoData& face, double seconds)
+{
+    for (const double end = world.Time() + seconds; world.Time() < end; simulation.Step(2))
+        SendFace(face);
 }
 
 void SimulatedApp::LogIn(const std::string& email, const std::string& password)

@@ -89,8 +89,10 @@ public:
     /// Empty while no dialog is shown.
     std::string Dialog();
 
+    /// Has the desktop's tracker report this face once.
+    void SendFace(MiensoData face);
     /// Runs the simulation while the desktop's tracker sees this face.
-    void ShowFace(MiensoData face, double seconds = 1);
+    void ShowFace(const MiensoData& face, double seconds = 1);
 
     /// Fills in the login panel, presses its button and runs the simulation until the answer shows.
     void LogIn(const std::string& email, const std::string& password = "demo");

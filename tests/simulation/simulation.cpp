@@ -31,7 +31,7 @@ void Simulation::Step(int frames)
         internet.Advance(std::chrono::round<transport::Duration>(std::chrono::duration<float>(FrameTime)));
         for (SimulatedApp& app : apps_) {
             if (!app.world.HasQuit())
-                app.world.Step(FrameTime);
+                stepWorld(app.world);
         }
     }
 }

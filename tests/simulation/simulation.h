@@ -22,6 +22,8 @@ public:
     const std::shared_ptr<MemoryWeb> web = std::make_shared<MemoryWeb>(*clock);
     MemoryInternet internet;
     MemoryServers servers{internet};
+    /// Runs one application's frame. A benchmark wraps it to time that frame alone.
+    std::function<void(World&)> stepWorld = [](World& world) { world.Step(FrameTime); };
 
     /// Starts an application and runs until its scene is ready for the user.
     SimulatedApp& Launch(AppSetup setup = {});

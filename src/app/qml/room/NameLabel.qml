@@ -1,12 +1,14 @@
 import QtQuick
 import Velmo
 
-// Another user's name, with the counselor's badge and bars that move while that user speaks.
+// Another user's name, with the counselor's badge and a loudspeaker that sounds while that user speaks.
 Rectangle {
     id: label
 
     required property Node node
     required property real maximumWidth
+    required property real lineHeight
+    property int maximumLines: 1
     readonly property string name: node.find("Name").text
     readonly property Node staff: node.find("StaffIcon")
     readonly property Node voice: node.find("VoiceIndicator")
@@ -15,7 +17,8 @@ Rectangle {
     readonly property int iconSize: tight ? 16 : 20
 
     width: row.width + (tight ? 14 : 24)
-    radius: height / 2
+    height: Math.max(lineHeight, row.height + 4)
+    radius: lineHeight / 2
     color: Theme.card
     border.width: speaking ? 2 : 1
     border.color: speaking ? Theme.accent : Theme.line
@@ -55,6 +58,9 @@ Rectangle {
             width: Math.min(implicitWidth, label.maximumWidth - otherParts - (label.tight ? 14 : 24))
             text: label.name
             elide: Text.ElideRight
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: label.maximumLines
+            horizontalAlignment: Text.AlignHCenter
             font.pixelSize: label.tight ? Theme.smallFont : Theme.bodyFont
             font.bold: true
         }

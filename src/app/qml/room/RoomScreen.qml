@@ -24,6 +24,7 @@ Item {
         node: screen.node
         topInset: Theme.margin + Theme.touchTarget
         bottomInset: Math.max(height - dock.y, 0)
+        previewInset: Math.max(height - preview.y, 0)
     }
 
     Panel {

@@ -7,9 +7,10 @@ Item {
 
     // The room screen's.
     required property Node node
-    // How far the screen's buttons reach into this item from above and from below.
+    // How far the screen's buttons reach into this item from above and from below, and its preview from below.
     property real topInset: 0
     property real bottomInset: 0
+    property real previewInset: 0
 
     readonly property Node labels: node.find("NameLabels")
     // The repeater is one of the row's children too.
@@ -17,8 +18,11 @@ Item {
     readonly property int labelHeight: Theme.compact ? 30 : 36
     // A phone's picture is 16:9 and cannot fill an upright screen, so there the others sit behind a table.
     readonly property bool hasTable: Theme.upright
-    readonly property real tableTop: Math.min(height - bottomInset - labelHeight - 2 * Theme.gap, height * 0.66)
+    readonly property real tableTop: Math.min(height - Math.max(previewInset, Theme.cardRadius) - 62, Theme.windowHeight * 0.62)
     readonly property real seatWidth: Math.min(width / others, hasTable ? width : (height - topInset - bottomInset) * 0.95)
+    // The desktop has its labels there. An upright phone has one button, and a second above those who sit at the side.
+    readonly property real aboveHeads: !Theme.phone ? labelHeight + 8
+                                     : !hasTable ? 4 : (others === 1 ? 1 : 2) * Theme.touchTarget + 4
 
     clip: true
 
@@ -26,16 +30,16 @@ Item {
         id: picture
 
         // Few people fill only the middle of the picture, which is then shown larger and loses its empty sides.
-        readonly property real tableHeight: Math.min(stage.tableTop + table.rise, stage.width * 1.3 / Math.sqrt(stage.others))
-        readonly property real safeTop: Math.max(stage.topInset + (stage.hasTable ? 0 : stage.labelHeight + 8), y + 4)
+        readonly property real tableHeight: Math.min(stage.tableTop + table.rise, stage.width * (stage.others === 1 ? 1.2 : 0.62))
+        readonly property real safeTop: Math.max(stage.topInset + stage.aboveHeads, y + 4)
+        readonly property real safeBottom: stage.hasTable ? y + height : stage.height - stage.bottomInset / 2
 
         x: Math.round((stage.width - width) / 2)
         y: (stage.hasTable ? stage.tableTop + table.rise : stage.height) - height
         width: Theme.phone ? Math.round(height * 16 / 9) : stage.width
         height: stage.hasTable ? Math.round(tableHeight)
                                : Math.max(stage.height, Theme.phone ? Math.round(stage.width * 9 / 16) : 0)
-        safeArea: Qt.rect(-x, safeTop - y, stage.width,
-                          (stage.hasTable ? stage.tableTop : stage.height - stage.bottomInset / 2) - safeTop)
+        safeArea: Qt.rect(-x, safeTop - y, stage.width, safeBottom - safeTop)
         Accessible.role: Accessible.Graphic
         Accessible.name: "ほかの参加者のアバター"
 
@@ -56,7 +60,7 @@ Item {
     Row {
         id: seats
         anchors.horizontalCenter: parent.horizontalCenter
-        y: stage.hasTable ? stage.tableTop + table.rise : stage.topInset + 4
+        y: stage.hasTable ? stage.tableTop + table.rise - 2 : stage.height - stage.previewInset - height - 6
 
         Repeater {
             model: stage.labels.children
@@ -76,7 +80,8 @@ Item {
 
                     x: Math.round(Theme.phone ? (seat.width - width) / 2 : overHead - seats.x - seat.x)
                     y: Theme.phone ? 0 : Math.round(Math.max(node.y - height / 2, stage.topInset + 4) - seats.y)
-                    height: seat.height
+                    lineHeight: seat.height
+                    maximumLines: Theme.phone && stage.hasTable ? 2 : 1
                     node: seat.node
                     maximumWidth: Math.min(seat.width - 8, 280)
                 }
