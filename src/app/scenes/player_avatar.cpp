@@ -1,6 +1,7 @@
 #include "app/scenes/player_avatar.h"
 
 #include "platform/controls/builders.h"
+#include "room/performance/velmo_mobile_performance_manager.h"
 #include "room/sync/online_avatar_manager.h"
 #include "room/sync/room_framing.h"
 #include "room/sync/seat_stance.h"
@@ -19,6 +20,8 @@ Camera& AddViewCamera(SceneObject& stance)
 {
     auto& camera = Add<Camera>(stance, "ViewCamera");
     camera.cullingMask = LayerBit(OtherAvatarsLayer);
+    if (const auto performance = VelmoMobilePerformanceManager::Instance())
+        camera.targetTexture = performance->mobileOtherAvatarRT;
     camera.Object().tag = Camera::MainTag;
     camera.Object().transform.localPosition = UpAxis * ViewHeight;
     camera.Object().AddComponent<RoomFraming>();
