@@ -6,6 +6,7 @@
 #include "room/sync/sync_blend_shape.h"
 #include "simulation/room_visit.h"
 #include "support/figure.h"
+#include "tracking/avatar/avatar_manager.h"
 
 #include <fstream>
 #include <thread>

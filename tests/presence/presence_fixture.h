@@ -59,6 +59,7 @@ protected:
     void Leave(std::size_t user)
     {
         apps[user]->Click("LeaveButton");
+        ASSERT_TRUE(sim.RunUntil([&] { return apps[user]->Shows("YesButton"); }));
         apps[user]->Click("YesButton");
         sim.Run(SettlingTime);
     }

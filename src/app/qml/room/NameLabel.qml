@@ -13,10 +13,11 @@ Rectangle {
     readonly property Node staff: node.find("StaffIcon")
     readonly property Node voice: node.find("VoiceIndicator")
     readonly property bool speaking: voice.icon !== "voice-silent"
-    readonly property bool tight: maximumWidth < 170
-    readonly property int iconSize: tight ? 16 : 20
+    readonly property bool tight: maximumWidth < (maximumLines > 1 ? 200 : 170)
+    readonly property int iconSize: tight ? 14 : 20
+    readonly property int padding: tight ? 6 : 12
 
-    width: row.width + (tight ? 14 : 24)
+    width: row.width + 2 * padding
     height: Math.max(lineHeight, row.height + 4)
     radius: lineHeight / 2
     color: Theme.card
@@ -32,7 +33,7 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: label.tight ? 3 : 6
+        spacing: label.tight ? 2 : 6
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
@@ -48,20 +49,20 @@ Rectangle {
                 anchors.centerIn: parent
                 name: label.staff.icon
                 color: Theme.textOnAccent
-                size: label.iconSize - 6
+                size: label.iconSize - (label.tight ? 3 : 6)
             }
         }
         PlainText {
             readonly property real otherParts: (label.staff.shown ? 2 : 1) * (label.iconSize + row.spacing + 1)
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, label.maximumWidth - otherParts - (label.tight ? 14 : 24))
+            width: Math.min(implicitWidth, label.maximumWidth - otherParts - 2 * label.padding)
             text: label.name
             elide: Text.ElideRight
             wrapMode: Text.WrapAnywhere
             maximumLineCount: label.maximumLines
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: label.tight ? Theme.smallFont : Theme.bodyFont
+            font.pixelSize: label.tight ? Theme.smallFont : Math.max(Theme.bodyFont, label.lineHeight - 22)
             font.bold: true
         }
         Icon {

@@ -12,16 +12,13 @@ Item {
     property real bottomInset: 0
     property real previewInset: 0
 
-    readonly property Node labels: node.find("NameLabels")
-    // The repeater is one of the row's children too.
-    readonly property int others: Math.max(seats.visibleChildren.length - 1, 1)
-    readonly property int labelHeight: Theme.compact ? 30 : 36
+    readonly property int others: labels.count
     // A phone's picture is 16:9 and cannot fill an upright screen, so there the others sit behind a table.
     readonly property bool hasTable: Theme.upright
-    readonly property real tableTop: Math.min(height - Math.max(previewInset, Theme.cardRadius) - 62, Theme.windowHeight * 0.62)
-    readonly property real seatWidth: Math.min(width / others, hasTable ? width : (height - topInset - bottomInset) * 0.95)
+    readonly property real tableTop:
+        Math.round(Math.min(height - Math.max(previewInset, Theme.cardRadius) - 64, Theme.windowHeight * 0.66))
     // The desktop has its labels there. An upright phone has one button, and a second above those who sit at the side.
-    readonly property real aboveHeads: !Theme.phone ? labelHeight + 8
+    readonly property real aboveHeads: !Theme.phone ? labels.lineHeight + 8
                                      : !hasTable ? 4 : (others === 1 ? 1 : 2) * Theme.touchTarget + 4
 
     clip: true
@@ -57,42 +54,29 @@ Item {
         height: stage.height - y
     }
 
-    Row {
-        id: seats
+    NameLabels {
+        id: labels
+
+        readonly property real freeHeight: stage.hasTable ? Infinity : stage.height - stage.topInset - stage.bottomInset
+        // On a phone on its side they lie just above the buttons, where there is room for them beside the preview.
+        readonly property bool besidePreview: Theme.phone && !stage.hasTable && (count === 1 || stage.width > 700)
+        readonly property real leftGap: besidePreview ? stage.previewInset + 8 : 3
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: stage.hasTable ? stage.tableTop + table.rise - 2 : stage.height - stage.previewInset - height - 6
-
-        Repeater {
-            model: stage.labels.children
-
-            Item {
-                id: seat
-
-                required property Node node
-
-                visible: node.shown
-                width: stage.seatWidth
-                height: stage.labelHeight
-
-                NameLabel {
-                    // On the desktop a label leaves its place in the row and follows its user's head.
-                    readonly property real overHead: Math.min(Math.max(node.x - width / 2, 8), stage.width - width - 8)
-
-                    x: Math.round(Theme.phone ? (seat.width - width) / 2 : overHead - seats.x - seat.x)
-                    y: Theme.phone ? 0 : Math.round(Math.max(node.y - height / 2, stage.topInset + 4) - seats.y)
-                    lineHeight: seat.height
-                    maximumLines: Theme.phone && stage.hasTable ? 2 : 1
-                    node: seat.node
-                    maximumWidth: Math.min(seat.width - 8, 280)
-                }
-            }
-        }
+        y: stage.hasTable ? stage.tableTop + table.rise
+                          : stage.height - (besidePreview ? stage.bottomInset : stage.previewInset) - lineHeight - 6
+        node: stage.node.find("NameLabels")
+        bounds: Qt.rect(leftGap, stage.topInset + 4, stage.width - leftGap - 3, stage.height)
+        pitch: count === 2 ? Math.min(stage.width * 0.65, freeHeight * 1.55) : Math.min(stage.width / 3, freeHeight * 0.9)
+        maximumLines: Theme.phone && stage.hasTable ? 2 : 1
     }
 
     Grid {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.margin }
-        columns: Math.max(Math.floor((stage.width - 240) / 148), 1)
-        spacing: 8
+        // Between the buttons of the top row.
+        x: Math.max(Math.round((stage.width - width) / 2), Theme.margin + 100)
+        y: Theme.margin
+        columns: Theme.upright ? 1 : 3
+        spacing: 4
 
         Repeater {
             model: stage.node.find("TransferBars").children

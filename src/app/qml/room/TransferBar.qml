@@ -8,7 +8,7 @@ Rectangle {
     required property Node node
     readonly property string caption: node.find("Caption").text
 
-    width: 140
+    width: 116
     height: Theme.touchTarget
     radius: Theme.controlRadius
     color: Theme.card
@@ -22,7 +22,7 @@ Rectangle {
     }
 
     Rectangle {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14; bottomMargin: 9 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10; bottomMargin: 9 }
         height: 6
         radius: height / 2
         color: Theme.line

@@ -24,13 +24,17 @@ public:
                                                                       QQuickWindow::TextureHasAlphaChannel));
 
         // A software driver pays for every pixel that it blends into the window, and more when it filters.
+        const bool filters = area.size() * window.effectiveDevicePixelRatio() != pixels;
+        QRectF source(drawn.left, drawn.top, drawn.Width(), drawn.Height());
+        // The filter must not reach what earlier frames left around the drawn part. The bottom edge has nothing below.
+        if (filters && !source.isEmpty())
+            source.adjust(0.5, 0.5, -0.5, source.bottom() < pixels.height() ? -0.5 : 0);
         const qreal scaleX = area.width() / pixels.width();
         const qreal scaleY = area.height() / pixels.height();
-        setSourceRect(drawn.left, drawn.top, drawn.Width(), drawn.Height());
-        setRect(area.left() + drawn.left * scaleX, area.top() + drawn.top * scaleY, drawn.Width() * scaleX,
-                drawn.Height() * scaleY);
-        setFiltering(area.size() * window.effectiveDevicePixelRatio() == pixels ? QSGTexture::Nearest
-                                                                                : QSGTexture::Linear);
+        setSourceRect(source);
+        setRect(area.left() + source.left() * scaleX, area.top() + source.top() * scaleY, source.width() * scaleX,
+                source.height() * scaleY);
+        setFiltering(filters ? QSGTexture::Linear : QSGTexture::Nearest);
         markDirty(DirtyMaterial);
     }
 
