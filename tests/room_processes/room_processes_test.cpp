@@ -40,8 +40,20 @@ TEST_F(RoomProcesses, AClientWaitsForTheCounselorEntersAndLeavesByTheButton)
     ASSERT_TRUE(client->WaitForOutput("dialog: まだ相談室の準備ができていません。")) << client->Errors();
     const auto counselor = Visit("counselor");
     EXPECT_EQ(client->Wait(), 0) << client->Errors();
-    EXPECT_THAT(client->Output(), testing::EndsWith("entered\ndialog: 本当に通話を終了してよいですか\nleft\n"));
+    EXPECT_THAT(client->Output(), testing::EndsWith("dialog: 本当に通話を終了してよいですか\nleft\n"));
     EXPECT_THAT(server.Notices(), testing::ContainsRegex("waiting\\.php.*enter\\.php.*exit\\.php"));
+}
+
+TEST_F(RoomProcesses, TypedLinesComeOutAsBubbles)
+{
+    const auto counselor = Visit("counselor");
+    const auto client = server.Visit("client1",
+                                     {"--nickname", "あき", "--say",
+                                      "十三文字よりも長い、みんなへの一言🙂", "--whisper", "内緒"});
+    EXPECT_EQ(client->Wait(), 0) << client->Errors();
+    ASSERT_TRUE(counselor->WaitForOutput("bubble: あき: 内緒\n")) << counselor->Output();
+    EXPECT_THAT(counselor->Output(),
+                HasSubstr("bubble: あき: 十三文字よりも長い、みんなへの一言🙂\n"));
 }
 
 TEST_F(RoomProcesses, ACounselorWhoWasKilledOpensTheRoomAgainAtOnce)

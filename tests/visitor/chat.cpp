@@ -1,5 +1,6 @@
 #include "visitor/visitor.h"
 
+#include "platform/controls/button.h"
 #include "platform/system/text.h"
 #include "ui/chat/chat_log_ui.h"
 
@@ -7,8 +8,12 @@ namespace velmo::test {
 
 void Visitor::Chat()
 {
-    window_.Click("ChatButton");
-    window_.WaitFor("ChatPanel");
+    // Not by the pointer, which would wait in vain for the button when the room closes in this very moment.
+    {
+        const World::Scope scope(world_);
+        window_.Find("ChatButton")->GetComponent<Button>()->Click();
+    }
+    RequireRoom();
     for (const std::string& text : plan_.publicLines)
         Send(text);
     if (plan_.privateLines.empty())

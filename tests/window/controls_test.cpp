@@ -5,27 +5,15 @@
 #include "simulation/simulation.h"
 #include "tracking/avatar/avatar_manager.h"
 #include "ui/picker/velmo_thumbnail_selection_manager.h"
+#include "window/window_fixture.h"
 #include "window_driver/window_driver.h"
 
-#include <QApplication>
 #include <QQuickItem>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace velmo::test {
 namespace {
-
-struct WindowTest : testing::Test {
-    WindowTest()
-    {
-        WorldWindow::PrepareProcess();
-        qt.emplace(argc, &program);
-    }
-
-    int argc = 1;
-    char* program = const_cast<char*>("test-window");
-    std::optional<QApplication> qt;
-};
 
 /// The real window on a simulated application.
 struct ScreenTest : WindowTest {

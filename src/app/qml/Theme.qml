@@ -36,6 +36,8 @@ QtObject {
     readonly property int cardRadius: 22
     readonly property int gap: low ? 8 : 12
     readonly property int margin: compact ? 12 : 24
+    // In the room a phone's own buttons follow the leave button along the top, where they cover nobody's face.
+    readonly property int roomToolsX: margin + 100
     readonly property int cardPadding: low ? 16 : compact ? 20 : 32
 
     // The window's shape, set by Main.

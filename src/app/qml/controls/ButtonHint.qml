@@ -1,15 +1,16 @@
 import QtQuick
 import Velmo
 
-// Goes into a button that shows only an icon, and spells its caption out above it under the pointer or the focus.
+// Goes into a button that shows only an icon, and spells its caption out under the pointer or the focus.
 Rectangle {
     id: hint
 
-    // For a button at the window's left edge.
+    // For a button at the window's left or top edge.
     property bool fromLeft: false
+    property bool below: false
 
     x: fromLeft ? 0 : (parent.width - width) / 2
-    y: -height - 8
+    y: below ? parent.height + 8 : -height - 8
     width: caption.width + 20
     height: 28
     radius: 8

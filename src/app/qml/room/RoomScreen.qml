@@ -22,7 +22,8 @@ Item {
         width: screen.freeWidth
         height: chat.shown && Theme.upright ? chat.y + Theme.cardRadius : screen.height
         node: screen.node
-        topInset: Theme.margin + Theme.touchTarget
+        // On an upright phone the tracking's notice hangs below the top row.
+        topInset: Theme.margin + Theme.touchTarget + (Theme.phone && Theme.upright ? 32 : 0)
         bottomInset: Math.max(height - dock.y, 0)
         previewInset: Math.max(height - preview.y, 0)
     }
@@ -30,7 +31,7 @@ Item {
     Panel {
         id: chat
 
-        // A phone has further buttons below the settings button, so there the card stands beside them.
+        // A phone on its side has no height to spare, so there the card stands beside the settings button.
         readonly property real rightGap: Theme.upright ? 0 : Theme.phone ? screen.cornerLength : Theme.margin
 
         x: screen.width - width - rightGap
@@ -39,7 +40,7 @@ Item {
         height: screen.height - y + (Theme.upright ? Theme.cardRadius : -Theme.margin)
         node: screen.node.find("ChatPanel")
         file: "chat/ChatPanel.qml"
-        onLoaded: item.bottomInset = Qt.binding(() => Theme.upright ? y + height - ownCorner.y : 0)
+        onLoaded: item.bottomInset = Qt.binding(() => Theme.upright ? y + height - preview.y : 0)
     }
 
     OwnPreview {
@@ -51,28 +52,31 @@ Item {
         node: screen.node.find("OwnPreview")
     }
 
+    // The desktop's tracking buttons. Above the preview of a low window they would cover a neighbour's face.
     Row {
-        id: ownCorner
-        anchors { left: preview.left; bottom: preview.top; bottomMargin: Theme.phone ? 0 : 8 }
+        x: Theme.compact ? settings.x - width - spacing : preview.x
+        y: Theme.compact ? settings.y : preview.y - height - spacing
         spacing: 8
 
         IconButton {
             node: screen.node.find("QuickCalibrationButton")
             iconName: "face-frame"
 
-            ButtonHint { fromLeft: true }
+            ButtonHint { below: Theme.compact; fromLeft: !below }
         }
         IconButton {
             node: screen.node.find("QuickRestartButton")
             iconName: "camera-restart"
 
-            ButtonHint { fromLeft: true }
+            ButtonHint { below: Theme.compact; fromLeft: !below }
         }
     }
 
     Row {
         id: dock
-        x: Math.max(Math.round((screen.freeWidth - width) / 2), preview.x + preview.width + Theme.gap)
+        // It gives way to the chat only where it must, so that the buttons stay under the pointer.
+        x: Math.max(Math.min(Math.round((screen.width - width) / 2), screen.freeWidth - width - Theme.gap),
+                    preview.x + preview.width + Theme.gap)
         y: screen.height - height - Theme.margin
         spacing: Theme.gap
 
@@ -104,6 +108,7 @@ Item {
     }
 
     IconButton {
+        id: settings
         anchors { top: parent.top; right: parent.right; margins: Theme.margin }
         node: screen.node.find("RoomSettingButton")
         iconName: "settings"

@@ -7,12 +7,13 @@ Item {
 
     required property Node node
     readonly property bool avatarInView: !Scene.root.find("LoginPanel").shown
+    readonly property bool inRoom: Scene.root.find("CounselingRoom").shown
 
     IconButton {
         id: opener
         // Below the screens' top row, on the side that their cards leave free.
-        x: Theme.upright ? panel.width - Theme.margin - width : Theme.margin
-        y: Theme.margin + Theme.touchTarget + 8
+        x: panel.inRoom ? Theme.roomToolsX + width + 8 : Theme.upright ? panel.width - Theme.margin - width : Theme.margin
+        y: Theme.margin + (panel.inRoom ? 0 : Theme.touchTarget + 8)
         node: panel.node.find("TrackingButton")
         iconName: "face-frame"
         visible: panel.avatarInView
@@ -22,9 +23,11 @@ Item {
         id: marker
 
         readonly property Node node: panel.node.find("NoFaceMarker")
+        readonly property bool below: panel.inRoom && Theme.upright
 
-        anchors.verticalCenter: opener.verticalCenter
-        x: Theme.upright ? opener.x - width - 8 : opener.x + opener.width + 8
+        x: below ? opener.x + (opener.width - width) / 2
+         : Theme.upright ? opener.x - width - 8 : opener.x + opener.width + 8
+        y: opener.y + (below ? opener.height + 4 : (opener.height - height) / 2)
         width: notice.width + 20
         height: 28
         radius: height / 2
