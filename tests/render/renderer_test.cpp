@@ -1,6 +1,7 @@
 #include "platform/render/gl/camera_view.h"
 #include "platform/render/gl/gl_renderer.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/render/software/software_renderer.h"
 #include "platform/scene/world.h"
 
@@ -161,6 +162,27 @@ TEST_P(RendererTest, RepeatsTexturesInTruePerspectiveAndSkipsWhatCannotBeProject
     EXPECT_THAT(At(32, 42), IsColor(255, 0, 0, 255));
     EXPECT_THAT(At(32, 47), IsColor(0, 0, 255, 255));
     EXPECT_EQ(At(32, 30)[3], 0);
+}
+
+TEST_P(RendererTest, DrawsTheOutsideOfShapesAndLinesBetweenTheirEnds)
+{
+    World world(1);
+    const World::Scope scope(world);
+    SceneObject& stage = world.Root().AddChild("Stage");
+    AddShape(stage, "Ball", MakeSphere(Unlit({Red}))).GetTransform().localPosition = {-0.5F, 0.5F, 2};
+    auto& line = stage.AddComponent<LineRenderer>();
+    line.SetMaterial(Unlit({Blue}));
+    line.start = {0.5F, -0.5F, 2};
+    line.end = {-0.5F, 0.5F, 2};
+    line.width = 0.2F;
+
+    Draw(stage.AddComponent<Camera>().Capture().meshes);
+    EXPECT_THAT(At(18, 18), IsColor(255, 0, 0, 255)) << "the line ends inside the ball";
+    EXPECT_THAT(At(2, 16), IsColor(255, 0, 0, 255));
+    EXPECT_EQ(At(2, 2)[3], 0);
+    EXPECT_THAT(At(45, 45), IsColor(0, 0, 255, 255));
+    EXPECT_EQ(At(51, 51)[3], 0);
+    EXPECT_EQ(At(44, 36)[3], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(DrawOnTheProcessor, DrawWithOpenGl),

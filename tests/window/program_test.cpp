@@ -33,6 +33,13 @@ TEST(Program, ABadConfigurationEndsWithStatus2AndNamesFileAndKey)
     EXPECT_THAT(missing.Errors(), HasSubstr("data/velmo.toml"));
 }
 
+TEST(Program, AnUnknownSceneIsRefusedWithTheKnownOnes)
+{
+    Program velmo("velmo", {"--scene", "landmark"});
+    EXPECT_NE(velmo.Wait(), 0);
+    EXPECT_THAT(velmo.Errors(), HasSubstr("desktop,mobile,landmarks,multiplayer,matchmaker,voice"));
+}
+
 TEST(Program, EachLoginFailureShowsItsOwnDialog)
 {
     LocalServer server;

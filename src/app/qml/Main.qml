@@ -5,6 +5,7 @@ Item {
     id: window
 
     readonly property bool counseling: Scene.root.find("GameManager").exists
+    readonly property bool developing: Scene.root.name.startsWith("Developer")
 
     Binding { target: Theme; property: "windowWidth"; value: window.width }
     Binding { target: Theme; property: "windowHeight"; value: window.height }
@@ -13,9 +14,8 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: window.counseling
         focus: true
-        source: "CounselingScene.qml"
+        source: window.counseling ? "CounselingScene.qml" : window.developing ? "developer/DeveloperScene.qml" : ""
     }
 
     Loader {

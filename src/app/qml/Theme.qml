@@ -23,6 +23,7 @@ QtObject {
     readonly property color disabled: "#EEE9E0"
     readonly property color focusRing: "#C2621B"
     readonly property color shadow: "#3A2F1E"
+    readonly property color stage: "#1E2624"
     readonly property color veil: "#8C2B2823"
 
     readonly property string fontFamily: "Noto Sans CJK JP"

@@ -1,6 +1,8 @@
 #include "app/scenes/scenes.h"
 
 #include "app/scenes/counseling_scene.h"
+#include "app/scenes/landmark_scene.h"
+#include "app/scenes/prototype_scenes.h"
 #include "core/bootstrap/velmo_scene_manager.h"
 
 namespace velmo {
@@ -10,6 +12,22 @@ namespace {
 constexpr const char* BootstrapScene = "Bootstrap";
 constexpr const char* DesktopScene = "VelmoDesktop";
 constexpr const char* MobileScene = "VelmoMobile";
+
+using SceneBuilder = void (*)(SceneObject&, const AppSettings&);
+
+struct DeveloperScene {
+    const char* choice;
+    /// Main.qml knows these scenes by the beginning of their names.
+    const char* name;
+    SceneBuilder build;
+};
+
+constexpr std::array DeveloperScenes{
+    DeveloperScene{"landmarks", "DeveloperLandmarks", BuildLandmarkScene},
+    DeveloperScene{"multiplayer", "DeveloperMultiplayer", BuildMultiplayerScene},
+    DeveloperScene{"matchmaker", "DeveloperMatchmaker", BuildMatchmakerScene},
+    DeveloperScene{"voice", "DeveloperVoice", BuildVoiceScene},
+};
 
 void BuildBootstrap(SceneObject& root, const AppSettings& settings)
 {
@@ -23,14 +41,24 @@ void BuildBootstrap(SceneObject& root, const AppSettings& settings)
 
 std::vector<std::string> SceneChoices()
 {
-    return {"desktop", "mobile"};
+    std::vector<std::string> choices{"desktop", "mobile"};
+    for (const DeveloperScene& scene : DeveloperScenes)
+        choices.emplace_back(scene.choice);
+    return choices;
 }
 
 void StartScene(World& world, const AppSettings& settings, const std::string& choice)
 {
-    const auto add = [&](const char* name, void (*build)(SceneObject&, const AppSettings&)) {
+    const auto add = [&](const char* name, SceneBuilder build) {
         world.RegisterScene(name, [settings, build](SceneObject& root) { build(root, settings); });
     };
+    for (const DeveloperScene& scene : DeveloperScenes) {
+        if (choice == scene.choice) {
+            add(scene.name, scene.build);
+            return world.LoadScene(scene.name);
+        }
+    }
+
     add(BootstrapScene, BuildBootstrap);
     add(DesktopScene, BuildDesktopScene);
     add(MobileScene, BuildMobileScene);
