@@ -137,9 +137,9 @@ TEST_F(PrototypesTest, AListedMatchIsJoinedChangedAndLeft)
     Press(host, "Set match data");
     const Match match = Listed(guest).at(0);
     EXPECT_EQ(match.Integer("eloScore"), 50);
-    EXPECT_THAT(Screen(guest), HasSubstr(Format("Host Address: {}\nHost Port: {}\n",
-                                                match.Text(MatchKeyHostAddress).value(),
-                                                match.Integer(MatchKeyHostPort).value())));
+    EXPECT_THAT(Screen(guest),
+                HasSubstr(Format("Host Address: {}\nHost Port: {}\n", match.Text(MatchKeyHostAddress).value(),
+                                 match.Integer(MatchKeyHostPort).value())));
 
     Press(guest, "Disconnect");
     EXPECT_EQ(Screen(guest), "Host\nList matches\n");

@@ -60,7 +60,8 @@ void BuildLandmarkScene(SceneObject& root, const AppSettings& settings)
     AddSpatialView(root, receiver);
     AddFlatView(root, receiver);
     AddMainCamera(root, {0, 0, -5}).lens = {.orthographic = true, .orthographicSize = 1.3F, .narrowestAspect = 1.75F};
-    AddNote(root, {10, 10}, "左：3Dの点と視線　右：画像上の点\n緑に近いほど確かな点です。水色の点は更新されていません。");
+    AddNote(root, {10, 10},
+            "左：3Dの点と視線　右：画像上の点\n緑に近いほど確かな点です。水色の点は更新されていません。");
 }
 
 } // namespace velmo

@@ -12,8 +12,8 @@ namespace {
 template <class Predicate>
 bool AnyPlayer(Predicate predicate)
 {
-    return std::ranges::any_of(VelmoPlayerManager::PlayerList(), predicate) ||
-           std::ranges::any_of(NetPlayerTest::PlayerList(), predicate);
+    return std::ranges::any_of(VelmoPlayerManager::PlayerList(), predicate)
+        || std::ranges::any_of(NetPlayerTest::PlayerList(), predicate);
 }
 
 } // namespace
