@@ -3,7 +3,7 @@
 
 #include "sounds/simulated_call.h"
 #include "support/figure.h"
-#include "virtual_sound/talking_visitor.h"
+#include "virtual_sound/conversation.h"
 
 using namespace velmo;
 using namespace velmo::bench;
@@ -11,18 +11,8 @@ using namespace velmo::test;
 
 namespace {
 
-constexpr double LeastCorrelation = 0.5;
 /// The time that the echo canceller gets to learn the room.
 constexpr double LearningSeconds = 4;
-
-/// Phrases of one second, each followed by a pause as long.
-Samples Phrases(int count)
-{
-    Samples script;
-    for (int phrase = 0; phrase < count; ++phrase)
-        script = Join({script, Speech(1, phrase % 2 ? Talker::Man : Talker::Woman, phrase), Silence(1)});
-    return script;
-}
 
 double EchoReduction(SampleView echo, SampleView rest, double seconds)
 {
@@ -34,29 +24,12 @@ double EchoReduction(SampleView echo, SampleView rest, double seconds)
 void MeasureRealProcesses()
 {
     constexpr int PhraseCount = 10;
-    const LocalServer server;
-    VirtualSoundCard card({"counselor", "client1"});
-    card.HoldMicrophoneToSpeaker("client1");
-    const auto counselor = VisitWithVoice(server, card, "counselor");
-    const auto client = VisitWithVoice(server, card, "client1");
-    if (!counselor->WaitForOutput("entered") || !client->WaitForOutput("entered"))
-        throw std::runtime_error("the visitors did not get into the room: " + counselor->Errors() + client->Errors());
-    card.Speak("counselor", Silence(2)); // the chimes and the voice start-up pass
-
-    const Tape tape = card.Speak("counselor", Phrases(PhraseCount));
-    std::vector<double> delays;
-    for (int phrase = 0; phrase < PhraseCount; ++phrase) {
-        for (const double part : {0.0, 0.33, 0.66}) {
-            const Likeness heard = DelayAt(2 * phrase + part, tape.mouth, tape.ears.at("client1"));
-            if (heard.correlation >= LeastCorrelation)
-                delays.push_back(heard.delayMilliseconds);
-        }
-    }
-    if (delays.empty())
-        throw std::runtime_error("the client heard nothing");
+    const Conversation conversation(true);
+    const Tape tape = conversation.card.Speak("counselor", Phrases(PhraseCount));
+    const std::vector<double> delays = PhraseDelays(tape, "client1", PhraseCount);
     PrintFigure("mouth_to_ear", Median(delays), "ms");
     PrintFigure("mouth_to_ear_p90", Percentile(delays, 0.9), "ms");
-    PrintFigure("speech_recognised", 100.0 * delays.size() / (3 * PhraseCount), "%");
+    PrintFigure("speech_recognised", 100.0 * delays.size() / (ProbesPerPhrase * PhraseCount), "%");
     PrintFigure("echo_down", EchoReduction(tape.ears.at("client1"), tape.ears.at("counselor"), 2 * PhraseCount), "dB");
 }
 

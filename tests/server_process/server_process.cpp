@@ -1,8 +1,7 @@
 #include "server_process/server_process.h"
 
 #include "platform/scene/format.h"
-
-#include <fstream>
+#include "programs/usage.h"
 
 namespace velmo::test {
 
@@ -46,12 +45,7 @@ double ServerProcess::CpuSeconds() const
 
 double ServerProcess::PeakMegabytes() const
 {
-    std::ifstream status(Format("/proc/{}/status", program_->Id()));
-    for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
-            return kibibytes * 1024 / 1e6;
-    }
-    throw std::runtime_error("the server's memory cannot be read");
+    return UsageOf(program_->Id()).peakMegabytes;
 }
 
 } // namespace velmo::test

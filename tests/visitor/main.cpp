@@ -27,6 +27,9 @@ int main(int argc, char** argv)
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 86400.0))
         ->needs(nickName);
+    program.add_option("--visits", plan.visits, "Makes so many visits, and says after each what the process holds")
+        ->check(CLI::PositiveNumber)
+        ->needs(nickName);
     program.add_flag("--put-away", plan.putsAway, "On a phone, ends the stay by minimising and restoring the window")
         ->needs(nickName);
     program.add_option("--screenshots", plan.screenshots, "Saves a picture of each step here")->type_name("DIR");

@@ -2,6 +2,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
+#include "programs/usage.h"
 #include "room/connection/velmo_room_manager.h"
 
 #include <QDeadlineTimer>
@@ -79,6 +80,31 @@ void Visitor::LeaveRoom()
     window_.Click("LeaveButton");
     window_.Click("YesButton");
     window_.WaitFor("LoginPanel");
+    if (plan_.visits > 1)
+        ReportUsage();
+}
+
+void Visitor::ComeAgain()
+{
+    bubbles_ = 0;
+    LogIn();
+    Prepare();
+    EnterRoom();
+    Chat();
+    Stay();
+    LeaveRoom();
+}
+
+void Visitor::ReportUsage()
+{
+    // By then the exit notice has gone and the links have closed.
+    window_.Wait(2);
+    const Usage usage = UsageOf(static_cast<int>(QCoreApplication::applicationPid()));
+    Say(Format("holding {:.1f} MB, {} threads, {} sockets", usage.megabytes, usage.threads, usage.sockets));
+}
+
+void Visitor::Quit()
+{
     // Quitting waits for the exit notice.
     world_.RequestQuit();
     window_.WaitUntil("the application's end", [this] { return world_.HasQuit(); });

@@ -23,9 +23,11 @@ void Visitor::Play()
     Chat();
     Stay();
     if (plan_.putsAway)
-        PutAwayAndBringBack();
-    else
-        LeaveRoom();
+        return PutAwayAndBringBack();
+    LeaveRoom();
+    for (int visit = 1; visit < plan_.visits; ++visit)
+        ComeAgain();
+    Quit();
 }
 
 bool Visitor::Arrive()

@@ -19,6 +19,8 @@ struct VisitPlan {
     std::vector<std::string> publicLines;
     std::vector<std::string> privateLines;
     double staySeconds = 0;
+    /// All in one run.
+    int visits = 1;
     bool putsAway = false;
     Path screenshots;
     std::optional<std::pair<int, int>> size;
@@ -49,6 +51,9 @@ private:
     void Send(const std::string& text);
     void Stay();
     void LeaveRoom();
+    void ComeAgain();
+    void ReportUsage();
+    void Quit();
     /// Throws when the visit has ended, once the dialog that says why has been printed.
     void RequireRoom();
 
