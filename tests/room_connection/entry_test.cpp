@@ -1,3 +1,4 @@
+#include "room/chat/velmo_chat_manager.h"
 #include "room_connection/room_fixture.h"
 
 namespace velmo::test {
@@ -25,6 +26,7 @@ protected:
         };
         record(Room(app).OnEnterRoomFailed, "ended");
         record(Room(app).OnEnteredRoom, "entered");
+        app.Get<VelmoChatManager>().OnChatConnected.Subscribe(&Room(app), [this] { order.emplace_back("chat"); });
         app.world.log.verbose = true;
         app.world.log.write = [this, write = app.world.log.write](log::Level level, std::string_view line) {
             if (line == "ShowDialog")
@@ -62,7 +64,7 @@ TEST_F(Entry, TheCounselorHostsAndEntersAgainWhenTheMatchExists)
     counselor.Click("EnterRoomButton");
     sim.Run(3);
 
-    EXPECT_THAT(order, ElementsAre("ended", "entered", "ended", "entered"));
+    EXPECT_THAT(order, ElementsAre("ended", "entered", "chat", "ended", "entered"));
     EXPECT_THAT(Notices(counselor, "enter.php", "nickname"), ElementsAre("Aoi", "Aoi"));
     EXPECT_TRUE(counselor.Shows("CounselingRoom"));
     EXPECT_EQ(counselor.world.screen.sleepTimeout, SleepTimeout::Never);
@@ -82,7 +84,7 @@ TEST_F(Entry, AClientJoinsTheRoomThatItFinds)
     PressEnter(client, "Ren", "よろしく");
     sim.Run(2);
 
-    EXPECT_THAT(order, ElementsAre("ended", "entered"));
+    EXPECT_THAT(order, ElementsAre("ended", "entered", "chat"));
     EXPECT_THAT(Notices(client, "enter.php", "comment"), ElementsAre("よろしく"));
     for (SimulatedApp* app : {&counselor, &client}) {
         EXPECT_THAT(NickNames(*app), ElementsAre("Ren", "counselor"));
@@ -99,7 +101,7 @@ TEST_F(Entry, AClientWaitsBehindOneDialogUntilTheCounselorArrives)
 
     EnterRoom(sim, "counselor");
     sim.Run(2.5);
-    EXPECT_THAT(order, ElementsAre("dialog", "ended", "entered"));
+    EXPECT_THAT(order, ElementsAre("dialog", "ended", "entered", "chat"));
     EXPECT_EQ(client.Dialog(), "");
     EXPECT_THAT(Notices(client, "waiting.php", "reason"), ElementsAre("RoomNotFound"));
     EXPECT_THAT(Notices(client, "enter.php", "nickname"), ElementsAre("Ren"));
@@ -253,12 +255,12 @@ TEST_F(Entry, WithoutAMatchmakerTheCounselorHostsAfterTenTriesAndTheHeartbeatMak
     sim.Run(9.5);
     EXPECT_THAT(order, IsEmpty());
     sim.Run(2);
-    EXPECT_THAT(order, ElementsAre("ended", "entered"));
+    EXPECT_THAT(order, ElementsAre("ended", "entered", "chat"));
 
     sim.servers.StartMatchmaker();
     sim.Run(32);
     EXPECT_EQ(Matches().at(0).Integer(MatchKeyPlayerCount), 1);
-    EXPECT_THAT(order, ElementsAre("ended", "entered"));
+    EXPECT_THAT(order, ElementsAre("ended", "entered", "chat"));
     EnterRoom(sim, "client1");
 }
 

@@ -6,6 +6,8 @@ Card {
     id: panel
 
     required property Node node
+    // Compiled in the background while the user types, so that entering does not wait for it.
+    readonly property Component roomScreen: Qt.createComponent("qrc:/Velmo/room/RoomScreen.qml", Component.Asynchronous)
 
     implicitWidth: 400
 
