@@ -1,6 +1,9 @@
 #include "app/application.h"
+#include "core/phone/velmo_restart_manager.h"
 #include "faces/clips.h"
 #include "faces/retouch.h"
+#include "platform/system/app_info.h"
+#include "platform/system/preference_store.h"
 #include "programs/local_server.h"
 #include "tracking/mobile/face_tracking_manager.h"
 #include "window_driver/window_driver.h"
@@ -37,6 +40,9 @@ TEST(PhoneFace, AVideoMovesTheAvatarInTheRealWindowAndALongPressCalibrates)
     World& world = application.GetWorld();
     const World::Scope scope(world);
     WindowDriver window(world, application.Window());
+    // A first start would relaunch.
+    Preferences().SetString(VelmoRestartManager::RestartKey, App().version);
+    window.WaitUntil("the cover to lift", [&] { return window.Shows("Dialog") && !window.Shows("RestartCover"); });
     window.Click("OkButton");
     window.Type("EmailField", "client1@example.com");
     window.Type("PasswordField", "demo");
