@@ -1,7 +1,10 @@
 #include "platform/controls/image.h"
 #include "room/connection/velmo_player_manager.h"
+#include "ui/name_labels/velmo_user_name_ui.h"
 #include "virtual_sound/talking_visitor.h"
 #include "visitor/visitor.h"
+
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -57,14 +60,22 @@ TEST(VoiceProcesses, PeopleHearEachOtherWithoutUdpAndThroughAStalledHostUntilThe
     window.Wait(1); // the last chime fades
 
     float fullest = 0;
+    std::set<std::string> speakingIcons;
     const auto run = [&] {
         window.WaitFrames(1);
         fullest = std::max(fullest, window.Find("MuteButton")->GetComponent<Image>()->FillAmount());
+        for (const auto& label : world.Root().GetComponentsInChildren<VelmoUserNameUI>()) {
+            if (const Sprite& icon = label->voiceChatStateIndicator->sprite; icon != label->notSpeakingSprite)
+                speakingIcons.insert(label->playerNameLabel->text + " " + icon.Icon());
+        }
     };
     const Samples speech = Speech(SpeechSeconds);
     EXPECT_THAT(Listeners(card.Speak("counselor", speech, run)), ElementsAre("client1", "client2"));
     EXPECT_GT(fullest, 0.1f);
+    EXPECT_THAT(speakingIcons, testing::IsEmpty());
     EXPECT_THAT(Listeners(card.Speak("client2", speech, run)), ElementsAre("client1", "counselor"));
+    EXPECT_THAT(speakingIcons,
+                testing::AllOf(testing::SizeIs(testing::Ge(2)), testing::Each(testing::StartsWith("client2"))));
     EXPECT_THAT(firewalled->Errors(), testing::HasSubstr("datagrams are being lost"));
 
     // The host gets no frame for as long as these take.
