@@ -127,8 +127,12 @@ TEST_F(PreparationTest, AnAddedPictureIsCopiedUnderAFreeNameAndABadOneLeavesNoth
 
     const Bytes whole = ReadFile(pictures / "photo.png");
     WriteFileAtomically(pictures / "cut.png", ByteView(whole).first(whole.size() - 24));
-    for (const Path& bad : {Path(), pictures / "missing.png", pictures / "cut.png"})
+    for (const Path& bad : {Path(), pictures / "missing.png", pictures / "cut.png"}) {
         EXPECT_EQ(add(bad), second);
+        EXPECT_EQ(app.Dialog().starts_with("この画像は追加できませんでした"), !bad.empty());
+        if (app.Shows("OkButton"))
+            Click(app, "OkButton");
+    }
     EXPECT_EQ(app.errors.size(), 2);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage->dataFolder / "background"), {}), 2);
 }

@@ -23,6 +23,8 @@ int main(int argc, char** argv)
     program.add_option("--say", plan.publicLines, "Writes this to everyone; may be repeated")->needs(nickName);
     program.add_option("--whisper", plan.privateLines, "A client then writes this to the counselor alone")
         ->needs(nickName);
+    program.add_option("--company", plan.company, "Waits for so many others; a counselor then also leaves last")
+        ->needs(nickName);
     program.add_option("--stay", plan.staySeconds, "How long to stay before leaving")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 86400.0))

@@ -1,5 +1,6 @@
 #include "visitor/visitor.h"
 
+#include "core/game/velmo_game_manager.h"
 #include "platform/controls/button.h"
 #include "platform/controls/label.h"
 #include "programs/usage.h"
@@ -43,20 +44,28 @@ void Visitor::EnterRoom()
     RequireRoom();
     Say("entry took " + duration);
     Say("entered");
+    WaitInRoom("company", [this] { return labels_.size() >= plan_.company; });
 }
 
 void Visitor::Stay()
 {
     const QDeadlineTimer end(static_cast<qint64>(plan_.staySeconds * 1000));
+    WaitInRoom("the end of the stay", [&] { return end.hasExpired(); });
+    if (!plan_.screenshots.empty()) {
+        Photograph("chat");
+        window_.Click("CloseChatButton");
+        Photograph("room");
+    }
+    const World::Scope scope(world_);
+    if (plan_.company > 0 && VelmoGameManager::Instance()->CurrentRole() == RoleEnum::Counselor)
+        WaitInRoom("the others to leave", [] { return VelmoRoomManager::Players().size() == 1; });
+}
+
+void Visitor::WaitInRoom(const std::string& what, const std::function<bool()>& condition)
+{
     window_.WaitUntil(
-        "the end of the stay", [&] { return end.hasExpired() || !window_.Shows("CounselingRoom"); },
-        plan_.staySeconds + LongestWait);
+        what, [&] { return !window_.Shows("CounselingRoom") || condition(); }, plan_.staySeconds + LongestWait);
     RequireRoom();
-    if (plan_.screenshots.empty())
-        return;
-    Photograph("chat");
-    window_.Click("CloseChatButton");
-    Photograph("room");
 }
 
 void Visitor::WatchNameLabels()

@@ -18,6 +18,8 @@ struct VisitPlan {
     std::string comment;
     std::vector<std::string> publicLines;
     std::vector<std::string> privateLines;
+    /// So many others must be in the room before the chat begins. A counselor then sees them all out.
+    std::size_t company = 0;
     double staySeconds = 0;
     /// All in one run.
     int visits = 1;
@@ -56,6 +58,7 @@ private:
     void Quit();
     /// Throws when the visit has ended, once the dialog that says why has been printed.
     void RequireRoom();
+    void WaitInRoom(const std::string& what, const std::function<bool()>& condition);
 
     static void Say(const std::string& line);
     void Watch();

@@ -146,7 +146,7 @@ TEST_F(WindowTest, MarkupInAnyControlShowsAsTypedAndFetchesNothing)
             Column {
                 PlainText { text: all.markup }
                 Heading { text: all.markup }
-                FieldCaption { text: all.markup }
+                Caption { text: all.markup }
                 TextButton { node: Scene.root.find("Button") }
                 IconButton { node: Scene.root.find("Button") }
                 CheckToggle { node: Scene.root.find("Toggle"); caption: all.markup }

@@ -24,13 +24,6 @@ struct RoomScreenTest : WindowTest {
 
     bool IsSelected(std::string_view name) { return app.Get<Control>(name).IsSelected(); }
 
-    void TabTo(std::string_view name)
-    {
-        for (int presses = 0; presses < 30 && !IsSelected(name); ++presses)
-            driver->Press(Qt::Key_Tab);
-        ASSERT_TRUE(IsSelected(name)) << name;
-    }
-
     int BubbleCount() { return app.Object("Bubbles").ChildCount(); }
 
     bool NewestBubbleIsInSight()
@@ -62,7 +55,7 @@ struct RoomScreenTest : WindowTest {
 
 TEST_F(RoomScreenTest, TheKeyboardAloneWritesAPrivateLineAndLeaves)
 {
-    TabTo("ChatButton");
+    driver->TabTo("ChatButton");
     driver->Press(Qt::Key_Return);
     driver->WaitUntil("the field's focus", [this] { return window.focusObject() == driver->ItemOf("ChatField"); });
     driver->Press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -88,11 +81,10 @@ TEST_F(RoomScreenTest, TheKeyboardAloneWritesAPrivateLineAndLeaves)
 
     driver->Press(Qt::Key_Escape);
     EXPECT_FALSE(app.Shows("ChatPanel"));
-    EXPECT_TRUE(IsSelected("ChatButton"));
-    TabTo("LeaveButton");
+    driver->WaitUntil("the button's focus", [this] { return IsSelected("ChatButton"); });
+    driver->TabTo("LeaveButton");
     driver->Press(Qt::Key_Return);
-    driver->WaitUntil("the dialog", [this] { return driver->ItemOf("YesButton") != nullptr; });
-    TabTo("YesButton");
+    driver->TabTo("YesButton");
     driver->Press(Qt::Key_Return);
     driver->WaitFor("LoginPanel");
 }
@@ -114,6 +106,7 @@ TEST_F(RoomScreenTest, HundredsOfBubblesOpenAtTheNewestAndANewOneLeadsBackThere)
     driver->WaitUntil("the new bubble", [this] { return BubbleCount() == lines + 2 && NewestBubbleIsInSight(); });
 
     driver->Drag("Bubbles", {0, 80});
+    driver->WaitUntil("the list to rest", [this] { return driver->ItemOf("Bubbles")->property("moving") == false; });
     EXPECT_FALSE(NewestBubbleIsInSight());
     HearFromClient("もう一行");
     driver->WaitUntil("the last bubble", [this] { return BubbleCount() == lines + 3 && NewestBubbleIsInSight(); });

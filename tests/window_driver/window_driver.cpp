@@ -132,6 +132,17 @@ void WindowDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     WaitFrames(2);
 }
 
+void WindowDriver::TabTo(const std::string& name)
+{
+    constexpr int longestRound = 40;
+    WaitForMiddleOf(name);
+    for (int presses = 0; window_.activeFocusItem() != ItemOf(name); ++presses) {
+        if (presses == longestRound)
+            throw std::runtime_error("Tab never reaches " + name);
+        Press(Qt::Key_Tab);
+    }
+}
+
 void WindowDriver::Drag(const std::string& name, QPoint by)
 {
     constexpr int steps = 8;

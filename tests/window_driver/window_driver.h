@@ -30,6 +30,8 @@ public:
     /// Types into whatever has the focus.
     void Type(const std::string& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Presses Tab until the control has the focus.
+    void TabTo(const std::string& name);
     /// Drags the mouse from the middle of the object's item.
     void Drag(const std::string& name, QPoint by);
 

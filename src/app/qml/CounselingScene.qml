@@ -3,6 +3,13 @@ import Velmo
 
 // The layers of the desktop and the phone scene, from the back to the front.
 Item {
+    component Layer: Panel {
+        required property string name
+
+        anchors.fill: parent
+        node: Scene.root.find(name)
+    }
+
     // The login covers it, and should not wait for it.
     Loader {
         anchors.fill: parent
@@ -10,57 +17,13 @@ Item {
         sourceComponent: Picture { node: Scene.root.find("Background") }
     }
 
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("LongPressArea")
-        file: "tracking/LongPressArea.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("PreparationScreen")
-        file: "preparation/PreparationScreen.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("CounselingRoom")
-        file: "room/RoomScreen.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("PerformancePanel")
-        file: "phone/PerformancePanel.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("TrackingPanel")
-        file: "tracking/TrackingPanel.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("SettingsPanel")
-        file: "settings/SettingsPanel.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("PerformanceSheet")
-        file: "phone/PerformanceSheet.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("Dialog")
-        file: "MessageBox.qml"
-    }
-
-    Panel {
-        anchors.fill: parent
-        node: Scene.root.find("RestartCover")
-        file: "phone/RestartCover.qml"
-    }
+    Layer { name: "LongPressArea"; file: "tracking/LongPressArea.qml" }
+    Layer { name: "PreparationScreen"; file: "preparation/PreparationScreen.qml" }
+    Layer { name: "CounselingRoom"; file: "room/RoomScreen.qml" }
+    Layer { name: "TrackingPanel"; file: "phone/PhoneTools.qml" }
+    Layer { name: "TrackingSettings"; file: "tracking/TrackingSheet.qml" }
+    Layer { name: "SettingsPanel"; file: "settings/SettingsPanel.qml" }
+    Layer { name: "PerformanceSheet"; file: "phone/PerformanceSheet.qml" }
+    Layer { name: "Dialog"; file: "MessageBox.qml" }
+    Layer { name: "RestartCover"; file: "phone/RestartCover.qml" }
 }

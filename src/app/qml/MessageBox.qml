@@ -5,6 +5,8 @@ import Velmo
 Modal {
     id: dialog
 
+    Keys.onEscapePressed: ["NoButton", "OkButton"].forEach(name => node.find(name).click())
+
     Card {
         anchors.centerIn: parent
         width: Math.min(dialog.width - 2 * Theme.margin, 480)
@@ -20,7 +22,7 @@ Modal {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.gap / 2
                 text: dialog.node.find("DialogText").text
-                font.pixelSize: Theme.upright && Theme.compact ? 14 : Theme.bodyFont + 1
+                font.pixelSize: Theme.upright && Theme.compact ? Theme.captionFont : Theme.bodyFont + 1
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 lineHeight: 1.2

@@ -22,22 +22,26 @@ QtObject {
     readonly property color dangerPressed: "#8F3423"
     readonly property color disabled: "#EEE9E0"
     readonly property color focusRing: "#C2621B"
+    readonly property color scrollBar: "#C1BCB4"
     readonly property color shadow: "#3A2F1E"
     readonly property color stage: "#1E2624"
-    readonly property color veil: "#8C2B2823"
+    readonly property color veil: "#73232B29"
 
     readonly property string fontFamily: "Noto Sans CJK JP"
     readonly property int smallFont: 13
+    readonly property int captionFont: 14
+    readonly property int controlFont: 15
     readonly property int bodyFont: 16
     readonly property int titleFont: compact ? 18 : 21
 
     readonly property int touchTarget: 44
     readonly property int controlHeight: low ? touchTarget : 48
+    readonly property int dockButton: low ? touchTarget : 56
     readonly property int controlRadius: 12
     readonly property int cardRadius: 22
     readonly property int gap: low ? 8 : 12
     readonly property int margin: compact ? 12 : 24
-    // In the room a phone's own buttons follow the leave button along the top, where they cover nobody's face.
+    // Where the room's top row goes on after the leave button.
     readonly property int roomToolsX: margin + 100
     readonly property int cardPadding: low ? 16 : compact ? 20 : 32
 

@@ -29,7 +29,7 @@ SceneObject& AddSettingsPanel(SceneObject& root, PlatformEnum platform)
     settings.microphoneDropdown = Add<Dropdown>(panel, "MicrophoneDropdown");
     settings.microphoneRestartButton = AddBouncingButton(panel, "MicrophoneRestartButton", "マイクを再起動");
 
-    // A tap beside the sheet puts it away. On the phone, which has no close button, that is the way out.
+    // A tap beside the sheet puts it away.
     AddButton(panel, "SettingsBackdrop", CloseCaption).onClick.Subscribe(&panel, [&panel] { panel.SetActive(false); });
     if (settings.simpleVersion)
         return panel;

@@ -1,5 +1,6 @@
 #include "core/files/velmo_local_file_manager.h"
 
+#include "core/game/velmo_game_manager.h"
 #include "platform/system/app_info.h"
 #include "platform/system/file_dialog.h"
 #include "platform/system/text.h"
@@ -60,6 +61,8 @@ Routine VelmoLocalFileManager::AddBackgroundImage(int presetCount, Callback<int>
         }
     } catch (const std::runtime_error& error) {
         log::Error("The background was not added. {}", error.what());
+        VelmoGameManager::Instance()->ShowDialog(
+            "この画像は追加できませんでした。\n別のJPEGかPNGの画像をお試しください。");
     }
     callback(index);
 }

@@ -34,9 +34,10 @@ bool IsCharacter(Key key)
 
 } // namespace
 
-InputReader::InputReader(QQuickWindow& window, Input& input)
+InputReader::InputReader(QQuickWindow& window, SceneView& scene)
     : window_(window)
-    , input_(input)
+    , scene_(scene)
+    , input_(scene.GetWorld().input)
 {
     window.installEventFilter(this);
 }
@@ -61,6 +62,8 @@ bool InputReader::eventFilter(QObject* /*watched*/, QEvent* event)
 
 bool InputReader::ReadKey(const QKeyEvent& event)
 {
+    if (event.type() == QEvent::KeyPress)
+        scene_.SetKeyboardInUse(true);
     const std::optional<Key> key = KeyOf(event);
     if (!key)
         return false;
@@ -81,6 +84,7 @@ void InputReader::ReadPointer(const QPointerEvent& event)
         const Vector2 position{static_cast<float>(point.position().x()), static_cast<float>(point.position().y())};
         if (!firstPoint_ && point.state() == QEventPoint::Pressed) {
             firstPoint_ = point.id();
+            scene_.SetKeyboardInUse(false);
             input_.AddTouch({Touch::Phase::Began, position});
         } else if (firstPoint_ == point.id() && point.state() == QEventPoint::Updated) {
             input_.AddTouch({Touch::Phase::Moved, position});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/input.h"
+#include "platform/view/scene_view.h"
 
 #include <QQuickWindow>
 
@@ -9,7 +9,7 @@ namespace velmo {
 /// Copies a window's keys, mouse and first finger into a world's input, on their way to the controls.
 class InputReader : public QObject {
 public:
-    InputReader(QQuickWindow& window, Input& input);
+    InputReader(QQuickWindow& window, SceneView& scene);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -19,6 +19,7 @@ private:
     void ReadPointer(const QPointerEvent& event);
 
     QQuickWindow& window_;
+    SceneView& scene_;
     Input& input_;
     std::optional<int> firstPoint_;
 };

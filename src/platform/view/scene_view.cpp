@@ -87,6 +87,12 @@ void SceneView::RetireViewsOfDestroyedObjects()
     views_.erase(gone.begin(), gone.end());
 }
 
+void SceneView::SetKeyboardInUse(bool inUse)
+{
+    if (std::exchange(keyboardInUse_, inUse) != inUse)
+        Q_EMIT keyboardInUseChanged();
+}
+
 void SceneView::pressDebugButton(const QRectF& rect)
 {
     world_.debugGui.Press(ToRect(rect));

@@ -18,6 +18,8 @@ class SceneView : public QObject {
     Q_OBJECT
     Q_PROPERTY(velmo::ObjectView* root READ Root NOTIFY rootChanged)
     Q_PROPERTY(QVariantList debugElements READ DebugElements NOTIFY debugElementsChanged)
+    /// The user last pressed a key, and not the pointer.
+    Q_PROPERTY(bool keyboardInUse MEMBER keyboardInUse_ NOTIFY keyboardInUseChanged)
 
 public:
     /// Must outlive everything that `engine` creates.
@@ -31,6 +33,7 @@ public:
 
     /// Brings every view up to date; call it after each frame.
     void Refresh();
+    void SetKeyboardInUse(bool inUse);
 
     Q_INVOKABLE void pressDebugButton(const QRectF& rect);
     Q_INVOKABLE void editDebugField(const QRectF& rect, const QString& text);
@@ -38,6 +41,7 @@ public:
 Q_SIGNALS:
     void rootChanged();
     void debugElementsChanged();
+    void keyboardInUseChanged();
     /// The world has run a frame.
     void stepped();
 
@@ -59,6 +63,7 @@ private:
     std::unordered_map<const SceneObject*, ObjectView*> viewByObject_;
     std::deque<RetiredView> retired_;
     std::vector<DebugGui::Element> debugElements_;
+    bool keyboardInUse_ = false;
 };
 
 } // namespace velmo

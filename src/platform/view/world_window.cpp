@@ -22,7 +22,7 @@ void WorldWindow::PrepareProcess()
 WorldWindow::WorldWindow(World& world, const QUrl& content)
     : world_(world)
     , scene_(world, *engine())
-    , inputReader_(*this, world.input)
+    , inputReader_(*this, scene_)
 {
     setResizeMode(SizeRootObjectToView);
     FollowScreen();

@@ -49,6 +49,12 @@ void VelmoEnterRoomUIManager::TryEnterRoom() const
 void VelmoEnterRoomUIManager::OnCreate()
 {
     enterRoomButton->onClick.Subscribe(this, &VelmoEnterRoomUIManager::TryEnterRoom);
+    for (const Handle<InputField>& field : {nicknameInputField, commentInputField}) {
+        field->onEndEdit.Subscribe(this, [this] {
+            if (GetWorld().input.IsHeld(Key::Enter))
+                TryEnterRoom();
+        });
+    }
     nickNameRequireInputImage->Object().SetActive(false);
     nicknameInputField->text = Preferences().GetString(VelmoRoomManager::NickNameKey);
     nicknameInputField->onSelect.Subscribe(this, [this] { nickNameRequireInputImage->Object().SetActive(false); });

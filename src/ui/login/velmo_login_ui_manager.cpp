@@ -45,6 +45,10 @@ bool ProvesTheCredentials(LoginResultEnum result)
 void VelmoLoginUIManager::Start()
 {
     loginButton->onClick.Subscribe(this, &VelmoLoginUIManager::TryLogin);
+    emailInputField->onEndEdit.Subscribe(this, [this] {
+        if (GetWorld().input.IsHeld(Key::Enter))
+            passwordInputField->Select();
+    });
     passwordInputField->onEndEdit.Subscribe(this, &VelmoLoginUIManager::OnPasswordEditEnded);
 
     const auto bindMark = [this](InputField& field, Handle<Image> mark) {

@@ -16,12 +16,10 @@ Column {
 
     spacing: 2
 
-    PlainText {
+    SmallText {
         x: bubble.placeOf(this)
         width: Math.min(implicitWidth, bubble.widest)
         text: bubble.node.find("Sender").text
-        color: Theme.mutedText
-        font.pixelSize: Theme.smallFont
         elide: Text.ElideRight
     }
 
@@ -61,11 +59,9 @@ Column {
             color: Theme.mutedText
             size: 14
         }
-        PlainText {
+        SmallText {
             width: Math.min(implicitWidth, bubble.widest - lock.width - parent.spacing)
             text: bubble.mark.text
-            color: Theme.mutedText
-            font.pixelSize: Theme.smallFont
             elide: Text.ElideMiddle
         }
     }

@@ -27,7 +27,8 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "チャットの履歴"
 
-    onRestingChanged: Qt.callLater(follow)
+    // At once while the list still glides, or its next step would take the request back.
+    onRestingChanged: flicking ? follow() : Qt.callLater(follow)
     onCountChanged: Qt.callLater(follow)
     onContentHeightChanged: Qt.callLater(follow)
     onHeightChanged: Qt.callLater(follow)
@@ -41,14 +42,12 @@ ListView {
         rightPadding: 2
         minimumSize: 0.1
         visible: size < 1
-        contentItem: Rectangle { radius: 2; color: Qt.alpha(Theme.outline, bar.pressed ? 1 : 0.55) }
+        contentItem: Rectangle { radius: 2; color: bar.pressed ? Theme.outline : Theme.scrollBar }
     }
 
-    PlainText {
+    SmallText {
         anchors.centerIn: parent
         visible: list.count === 0
         text: "まだメッセージはありません"
-        color: Theme.mutedText
-        font.pixelSize: Theme.smallFont + 1
     }
 }

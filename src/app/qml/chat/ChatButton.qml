@@ -8,7 +8,7 @@ IconButton {
     property bool open: false
     readonly property bool unread: node.find("UnreadBadge").shown
 
-    implicitWidth: Theme.low ? Theme.touchTarget : 56
+    implicitWidth: Theme.dockButton
     implicitHeight: implicitWidth
     iconName: "chat"
     fill: open ? Theme.accentSoft : Theme.card

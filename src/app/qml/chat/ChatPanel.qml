@@ -15,7 +15,7 @@ Card {
 
     padding: Theme.compact ? 12 : 16
     Accessible.role: Accessible.Pane
-    Accessible.name: heading.text
+    Accessible.name: header.title
 
     // The keys that the focused control has no use for turn the history's pages.
     Keys.onUpPressed: bubbles.scrollBy(-Theme.touchTarget)
@@ -30,21 +30,11 @@ Card {
         anchors { fill: parent; topMargin: -panel.padding / 2; bottomMargin: panel.bottomInset }
         spacing: Theme.low ? 4 : 8
 
-        RowLayout {
-            Heading {
-                id: heading
-                Layout.fillWidth: true
-                Layout.leftMargin: 6
-                text: "チャット"
-                font.pixelSize: Theme.bodyFont + 1
-            }
-            IconButton {
-                Layout.rightMargin: -panel.padding / 2
-                node: panel.node.find("CloseChatButton")
-                iconName: "close"
-                fill: "transparent"
-                ink: Theme.mutedText
-            }
+        SheetHeader {
+            id: header
+            Layout.leftMargin: 6
+            title: "チャット"
+            closer: panel.node.find("CloseChatButton")
         }
 
         BubbleList {
@@ -55,12 +45,7 @@ Card {
             node: panel.node.find("Bubbles")
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.bottomMargin: panel.dropdown.shown ? 4 : -4
-            implicitHeight: 1
-            color: Theme.line
-        }
+        Divider { Layout.bottomMargin: panel.dropdown.shown ? 4 : -4 }
 
         CheckToggle {
             Layout.fillWidth: true
@@ -74,13 +59,11 @@ Card {
             node: panel.dropdown
             caption: "送信先"
         }
-        PlainText {
-            Layout.fillWidth: true
+        Remark {
             Layout.leftMargin: 6
             visible: panel.recipientLeft.shown
             text: panel.recipientLeft.text
             color: Theme.danger
-            font.pixelSize: Theme.smallFont
             Accessible.role: Accessible.AlertMessage
         }
 
@@ -88,7 +71,6 @@ Card {
             spacing: 8
 
             LineField {
-                id: field
                 Layout.fillWidth: true
                 implicitHeight: Theme.touchTarget
                 leftPadding: panel.whispering ? 36 : 14

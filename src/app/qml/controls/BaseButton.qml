@@ -5,6 +5,8 @@ import Velmo
 // What every button and toggle does; the look is its user's.
 T.AbstractButton {
     required property Node node
+    readonly property bool lit: down || hovered
+    readonly property bool ringed: activeFocus && Scene.keyboardInUse
 
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Theme.touchTarget

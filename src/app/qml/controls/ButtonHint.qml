@@ -14,7 +14,7 @@ Rectangle {
     width: caption.width + 20
     height: 28
     radius: 8
-    visible: !Theme.phone && parent.node.usable && (parent.hovered || parent.visualFocus)
+    visible: !Theme.phone && parent.node.usable && (parent.hovered || parent.ringed)
     color: Theme.text
 
     PlainText {

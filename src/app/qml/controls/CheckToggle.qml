@@ -27,12 +27,12 @@ BaseButton {
             size: 18
             color: Theme.textOnAccent
         }
-        FocusRing { visible: toggle.visualFocus }
+        FocusRing { control: toggle }
     }
 
     contentItem: PlainText {
         text: toggle.caption
-        font.pixelSize: 15
+        font.pixelSize: Theme.controlFont
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         Accessible.ignored: true

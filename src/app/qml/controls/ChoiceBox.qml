@@ -31,15 +31,15 @@ T.ComboBox {
         color: box.enabled ? Theme.field : Theme.disabled
         border.color: box.popup.visible ? Theme.accent : Theme.outline
 
-        FocusRing { visible: box.visualFocus }
+        FocusRing { control: box }
     }
 
     contentItem: PlainText {
         text: box.count > 0 ? box.node.text : box.emptyText
         color: box.enabled ? Theme.text : Theme.mutedText
-        font.pixelSize: 15
+        font.pixelSize: Theme.controlFont
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        elide: Text.ElideMiddle
     }
 
     indicator: Icon {
@@ -68,10 +68,10 @@ T.ComboBox {
         }
         contentItem: PlainText {
             text: option.modelData
-            font.pixelSize: 15
+            font.pixelSize: Theme.controlFont
             font.weight: box.chosen === option.index ? Font.Bold : Font.Normal
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            elide: Text.ElideMiddle
         }
     }
 

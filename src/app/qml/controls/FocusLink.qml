@@ -19,11 +19,11 @@ Item {
     Component.onCompleted: {
         parent.activeFocusOnTab = usable
         if (node.selected)
-            parent.forceActiveFocus(Qt.TabFocusReason)
+            parent.forceActiveFocus()
     }
 
     Connections {
         target: link.node
-        function onFocusRequested() { Qt.callLater(() => link.parent.forceActiveFocus(Qt.TabFocusReason)) }
+        function onFocusRequested() { Qt.callLater(() => link.parent.forceActiveFocus()) }
     }
 }

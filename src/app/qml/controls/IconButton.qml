@@ -12,11 +12,11 @@ BaseButton {
 
     background: Rectangle {
         radius: height / 2
-        color: !button.enabled ? Theme.disabled : button.down || button.hovered ? button.pressedFill : button.fill
+        color: !button.enabled ? Theme.disabled : button.lit ? button.pressedFill : button.fill
         border.width: Qt.colorEqual(button.fill, Theme.card) ? 1 : 0
         border.color: Theme.line
 
-        FocusRing { visible: button.visualFocus }
+        FocusRing { control: button }
     }
 
     Icon {

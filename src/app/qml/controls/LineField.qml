@@ -27,7 +27,8 @@ T.TextField {
     maximumLength: 1000
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
-    color: Theme.text
+    // A field that is out of use shows its hint, which says why, in place of its text.
+    color: enabled ? Theme.text : "transparent"
     selectionColor: Theme.accent
     selectedTextColor: Theme.textOnAccent
     font.family: Theme.fontFamily
@@ -42,17 +43,18 @@ T.TextField {
         radius: Theme.controlRadius
         color: field.enabled ? Theme.field : Theme.disabled
         border.width: field.activeFocus || field.marked ? 2 : 1
-        border.color: field.marked ? Theme.danger : field.activeFocus ? Theme.accent : Theme.outline
+        border.color: field.marked ? Theme.danger
+                    : field.activeFocus ? Theme.accent : field.enabled ? Theme.outline : Theme.line
     }
 
     PlainText {
         x: field.leftPadding
         width: field.width - field.leftPadding - field.rightPadding
         anchors.verticalCenter: parent.verticalCenter
-        visible: field.length === 0 && field.preeditText === ""
+        visible: !field.enabled || (field.length === 0 && field.preeditText === "")
         text: field.hint
         color: Theme.mutedText
-        font.pixelSize: 15
+        font.pixelSize: Theme.controlFont
         elide: Text.ElideRight
         Accessible.ignored: true
     }

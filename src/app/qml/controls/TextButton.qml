@@ -14,12 +14,12 @@ BaseButton {
     background: Rectangle {
         radius: height / 2
         color: !button.enabled ? Theme.disabled
-             : button.primary ? (button.down || button.hovered ? Theme.accentPressed : Theme.accent)
-             : button.down || button.hovered ? Theme.accentSoft : Theme.card
+             : button.primary ? (button.lit ? Theme.accentPressed : Theme.accent)
+             : button.lit ? Theme.accentSoft : Theme.card
         border.width: button.primary || !button.enabled ? 0 : 1.5
         border.color: Theme.accent
 
-        FocusRing { visible: button.visualFocus }
+        FocusRing { control: button }
     }
 
     contentItem: Item {

@@ -45,7 +45,7 @@ T.Slider {
         border.width: 2
         border.color: Theme.accent
 
-        FocusRing { visible: slider.visualFocus }
+        FocusRing { control: slider }
     }
 
     FocusLink { node: slider.node }

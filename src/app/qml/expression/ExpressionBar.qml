@@ -6,11 +6,12 @@ Item {
     id: bar
 
     required property Node node
+    property int toggleSize: Theme.touchTarget
     readonly property Node toggle: node.find("ExpressionToggle")
     readonly property Node panel: node.find("ExpressionPanel")
 
-    implicitWidth: toggle.exists ? Theme.touchTarget : faces.width
-    implicitHeight: toggle.exists ? Theme.touchTarget : faces.height
+    implicitWidth: toggle.exists ? toggleSize : faces.width
+    implicitHeight: toggle.exists ? toggleSize : faces.height
     visible: node.shown
 
     IconButton {
@@ -41,9 +42,9 @@ Item {
 
                     background: Rectangle {
                         radius: height / 2
-                        color: face.down || face.hovered ? Theme.warmSoft : "transparent"
+                        color: face.lit ? Theme.warmSoft : "transparent"
 
-                        FocusRing { visible: face.visualFocus; anchors.margins: -1 }
+                        FocusRing { control: face; anchors.margins: -1 }
                     }
 
                     Icon {
@@ -51,6 +52,7 @@ Item {
                         name: face.node.icon
                         size: 32
                     }
+                    ButtonHint {}
                 }
             }
         }

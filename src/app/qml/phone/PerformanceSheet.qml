@@ -5,28 +5,31 @@ import Velmo
 Modal {
     id: sheet
 
-    Keys.onEscapePressed: close.node.click()
+    closer: node.find("ClosePerformanceButton")
 
     Card {
         anchors.centerIn: parent
         width: Math.min(sheet.width - 2 * Theme.margin, 400)
         Accessible.role: Accessible.Dialog
-        Accessible.name: title.text
+        Accessible.name: header.title
 
         ColumnLayout {
             width: parent.width
             spacing: Theme.gap
 
-            RowLayout {
-                Heading { id: title; Layout.fillWidth: true; text: "画質の設定" }
-                IconButton { id: close; node: sheet.node.find("ClosePerformanceButton"); iconName: "close" }
+            SheetHeader {
+                id: header
+                title: "画質の設定"
+                closer: sheet.closer
             }
             ChoiceBox {
                 Layout.fillWidth: true
                 node: sheet.node.find("PerformanceDropdown")
                 caption: "画質"
+
+                DefaultFocus {}
             }
-            SettingHint { text: "動きがぎこちないときや端末が熱くなるときは、「軽量」をお試しください。" }
+            Remark { text: "動きがぎこちないときや端末が熱くなるときは、\n「軽量」をお試しください。" }
         }
     }
 }

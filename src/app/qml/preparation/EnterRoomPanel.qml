@@ -9,8 +9,6 @@ Card {
     // Compiled in the background while the user types, so that entering does not wait for it.
     readonly property Component roomScreen: Qt.createComponent("qrc:/Velmo/room/RoomScreen.qml", Component.Asynchronous)
 
-    implicitWidth: 400
-
     ColumnLayout {
         width: parent.width
         spacing: 4
@@ -20,57 +18,28 @@ Card {
             spacing: Theme.gap
 
             Heading { text: "相談室に入る" }
-            PlainText {
+            SmallText {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 text: "ルームID " + panel.node.find("RoomId").text
-                color: Theme.mutedText
-                font.pixelSize: Theme.smallFont
                 elide: Text.ElideRight
             }
         }
-        FieldCaption {
-            id: nickNameCaption
-            text: "ニックネーム"
+        FormField {
+            field: panel.node.find("NickNameField")
             mark: panel.node.find("NickNameRequired")
-        }
-        LineField {
-            Layout.fillWidth: true
-            Layout.bottomMargin: Theme.gap
-            node: panel.node.find("NickNameField")
-            caption: nickNameCaption.text
-            marked: nickNameCaption.marked
-            hint: "本名でなくてかまいません"
-        }
-        FieldCaption {
-            id: commentCaption
-            text: "ひとこと（任意）"
-        }
-        LineField {
-            id: comment
+            caption: "ニックネーム"
+            line.hint: "本名でなくてかまいません"
 
+            DefaultFocus {}
+        }
+        FormField {
             readonly property bool covered: panel.node.find("CommentCover").shown
 
-            Layout.fillWidth: true
             Layout.bottomMargin: Theme.low ? Theme.gap : 2 * Theme.gap
-            node: panel.node.find("CommentField")
-            caption: commentCaption.text
-            hint: "支援スタッフに伝えたいこと"
-
-            Rectangle {
-                anchors.fill: parent
-                visible: comment.covered
-                radius: Theme.controlRadius
-                color: Theme.disabled
-
-                PlainText {
-                    x: comment.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "支援スタッフは入力不要です"
-                    color: Theme.mutedText
-                    font.pixelSize: 15
-                }
-            }
+            field: panel.node.find("CommentField")
+            caption: "ひとこと（任意）"
+            line.hint: covered ? "支援スタッフは入力不要です" : "支援スタッフに伝えたいこと"
         }
         TextButton {
             Layout.fillWidth: true

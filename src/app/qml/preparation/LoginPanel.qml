@@ -8,17 +8,10 @@ Rectangle {
     required property Node node
     readonly property bool wide: width >= 720
 
-    function focusFirstField() {
-        if (visible && !Theme.phone && email.node.usable)
-            email.forceActiveFocus()
-    }
-
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.page }
         GradientStop { position: 1; color: Theme.warmSoft }
     }
-    onVisibleChanged: Qt.callLater(focusFirstField)
-    Component.onCompleted: Qt.callLater(focusFirstField)
 
     Icon {
         anchors.bottom: parent.bottom
@@ -72,32 +65,21 @@ Rectangle {
                     Layout.bottomMargin: Theme.gap
                     text: "ログイン"
                 }
-                FieldCaption {
-                    id: emailCaption
-                    text: "メールアドレス"
+                FormField {
+                    field: panel.node.find("EmailField")
                     mark: panel.node.find("EmailRequired")
+                    caption: "メールアドレス"
+                    line.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+
+                    DefaultFocus {}
                 }
-                LineField {
-                    id: email
-                    Layout.fillWidth: true
-                    Layout.bottomMargin: Theme.gap
-                    node: panel.node.find("EmailField")
-                    caption: emailCaption.text
-                    marked: emailCaption.marked
-                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                }
-                FieldCaption {
-                    id: passwordCaption
-                    text: "パスワード"
+                FormField {
+                    Layout.bottomMargin: 0
+                    field: panel.node.find("PasswordField")
                     mark: panel.node.find("PasswordRequired")
-                }
-                LineField {
-                    Layout.fillWidth: true
-                    node: panel.node.find("PasswordField")
-                    caption: passwordCaption.text
-                    marked: passwordCaption.marked
-                    echoMode: TextInput.Password
-                    passwordCharacter: "•"
+                    caption: "パスワード"
+                    line.echoMode: TextInput.Password
+                    line.passwordCharacter: "•"
                 }
                 CheckToggle {
                     Layout.fillWidth: true

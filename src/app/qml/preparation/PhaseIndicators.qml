@@ -32,7 +32,7 @@ Rectangle {
                     radius: height / 2
                     color: step.enabled && step.hovered ? Theme.accentSoft : "transparent"
 
-                    FocusRing { visible: step.visualFocus; anchors.margins: -2 }
+                    FocusRing { control: step; anchors.margins: -2 }
                 }
 
                 contentItem: Row {

@@ -14,6 +14,14 @@ Item {
         x: ((Theme.upright ? steps.width : cards.x) - width) / 2
         width: Math.max(Theme.upright ? steps.width : cards.x, height)
         height: (Theme.upright ? cards.y + Theme.cardRadius : steps.height) - y
+
+        // A newly picked avatar takes a second to appear.
+        Notice {
+            anchors.centerIn: parent
+            visible: avatar.empty
+            text: "アバターを準備しています"
+            iconName: "waiting"
+        }
     }
 
     Item {
@@ -48,7 +56,7 @@ Item {
     }
 
     ExpressionBar {
-        x: Theme.phone ? Theme.margin : (avatar.width - width) / 2
+        x: Theme.phone ? Theme.margin : Math.round(avatar.x + (avatar.width - width) / 2)
         y: (Theme.upright ? cards.y : steps.height) - height - Theme.margin
         node: steps.node.find("Expressions")
     }
@@ -57,6 +65,7 @@ Item {
         x: Theme.margin
         y: Theme.margin
         node: steps.node.find("DesktopTrackingPanel")
+        captioned: steps.width >= 1100 && !Theme.low
     }
 
     PhaseIndicators {

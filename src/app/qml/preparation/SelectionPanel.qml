@@ -14,11 +14,10 @@ Card {
         spacing: 0
 
         Heading { id: heading }
-        PlainText {
+        Remark {
             id: explanation
             Layout.bottomMargin: Theme.gap
-            color: Theme.mutedText
-            font.pixelSize: Theme.smallFont + 1
+            font.pixelSize: Theme.captionFont
         }
 
         ThumbnailPages {
@@ -71,6 +70,8 @@ Card {
             TextButton {
                 Layout.fillWidth: true
                 node: panel.node.find("DecideButton")
+
+                DefaultFocus {}
             }
         }
     }

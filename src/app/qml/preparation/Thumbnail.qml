@@ -35,11 +35,11 @@ BaseButton {
 
     Rectangle {
         anchors { fill: parent; margins: 1 }
-        visible: thumbnail.chosen || thumbnail.visualFocus || thumbnail.hovered
+        visible: thumbnail.chosen || thumbnail.ringed || thumbnail.hovered
         radius: 16
         color: "transparent"
         border.width: 3
-        border.color: thumbnail.visualFocus ? Theme.focusRing : thumbnail.chosen ? Theme.accent : Theme.line
+        border.color: thumbnail.ringed ? Theme.focusRing : thumbnail.chosen ? Theme.accent : Theme.line
     }
 
     Rectangle {

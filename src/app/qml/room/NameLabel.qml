@@ -63,7 +63,7 @@ Rectangle {
             maximumLineCount: label.maximumLines
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: label.tight ? Theme.smallFont : Math.max(Theme.bodyFont, label.lineHeight - 22)
-            font.bold: true
+            font.weight: Font.Bold
         }
         Icon {
             anchors.verticalCenter: parent.verticalCenter

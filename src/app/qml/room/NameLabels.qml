@@ -14,6 +14,7 @@ Row {
     property int maximumLines: 1
 
     // The repeater is one of the children too.
+    readonly property bool empty: visibleChildren.length <= 1
     readonly property int count: Math.max(visibleChildren.length - 1, 1)
     readonly property int lineHeight: Theme.compact ? 30 : Theme.windowHeight < 900 ? 36 : 42
 

@@ -17,8 +17,17 @@ Item {
         radius: frame.radius - anchors.margins
     }
 
-    OwnAvatar {
+    Item {
         anchors { fill: parent; margins: preview.frameWidth }
+        clip: true
+
+        // A phone's camera shows the avatar down to its knees, which would leave the face too small here.
+        OwnAvatar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.phone ? -0.03 * height : 0
+            width: parent.width * (Theme.phone ? 1.7 : 1)
+            height: width
+        }
     }
 
     Rectangle {

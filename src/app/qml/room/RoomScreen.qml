@@ -10,13 +10,7 @@ Item {
     readonly property real freeWidth: chat.shown && !Theme.upright ? chat.x : width
     readonly property real cornerLength: Theme.margin + Theme.touchTarget + Theme.gap
 
-    Keys.onEscapePressed: event => {
-        event.accepted = chat.shown
-        if (chat.shown) {
-            chat.node.find("CloseChatButton").click()
-            chatButton.forceActiveFocus(Qt.TabFocusReason)
-        }
-    }
+    Keys.onEscapePressed: chat.node.find("CloseChatButton").click()
 
     RoomStage {
         width: screen.freeWidth
@@ -52,24 +46,13 @@ Item {
         node: screen.node.find("OwnPreview")
     }
 
-    // The desktop's tracking buttons. Above the preview of a low window they would cover a neighbour's face.
-    Row {
+    // Above the preview of a low window they would cover a neighbour's face.
+    DesktopTrackingPanel {
         x: Theme.compact ? settings.x - width - spacing : preview.x
         y: Theme.compact ? settings.y : preview.y - height - spacing
-        spacing: 8
-
-        IconButton {
-            node: screen.node.find("QuickCalibrationButton")
-            iconName: "face-frame"
-
-            ButtonHint { below: Theme.compact; fromLeft: !below }
-        }
-        IconButton {
-            node: screen.node.find("QuickRestartButton")
-            iconName: "camera-restart"
-
-            ButtonHint { below: Theme.compact; fromLeft: !below }
-        }
+        node: screen.node.find("DesktopTrackingPanel")
+        hintsBelow: Theme.compact
+        hintsFromLeft: !Theme.compact
     }
 
     Row {
@@ -83,6 +66,7 @@ Item {
         ExpressionBar {
             anchors.verticalCenter: parent.verticalCenter
             node: screen.node.find("Expressions")
+            toggleSize: Theme.dockButton
         }
         VoiceControl {
             anchors.verticalCenter: parent.verticalCenter
@@ -91,20 +75,18 @@ Item {
             ButtonHint {}
         }
         ChatButton {
-            id: chatButton
             anchors.verticalCenter: parent.verticalCenter
             node: screen.node.find("ChatButton")
             open: chat.shown
+
+            DefaultFocus {}
         }
     }
 
-    TextButton {
+    QuietButton {
         anchors { top: parent.top; left: parent.left; margins: Theme.margin }
-        implicitHeight: Theme.touchTarget
-        horizontalPadding: 16
         node: screen.node.find("LeaveButton")
         iconName: "door"
-        primary: false
     }
 
     IconButton {

@@ -17,9 +17,8 @@ Item {
     readonly property bool hasTable: Theme.upright
     readonly property real tableTop:
         Math.round(Math.min(height - Math.max(previewInset, Theme.cardRadius) - 64, Theme.windowHeight * 0.66))
-    // The desktop has its labels there. An upright phone has one button, and a second above those who sit at the side.
-    readonly property real aboveHeads: !Theme.phone ? labels.lineHeight + 8
-                                     : !hasTable ? 4 : (others === 1 ? 1 : 2) * Theme.touchTarget + 4
+    // The desktop has its labels there.
+    readonly property real aboveHeads: Theme.phone ? 4 : labels.lineHeight + 8
 
     clip: true
 
@@ -27,7 +26,8 @@ Item {
         id: picture
 
         // Few people fill only the middle of the picture, which is then shown larger and loses its empty sides.
-        readonly property real tableHeight: Math.min(stage.tableTop + table.rise, stage.width * (stage.others === 1 ? 1.2 : 0.62))
+        readonly property real tableHeight:
+            Math.min(stage.tableTop + table.rise, stage.width * (stage.others === 1 ? 1.2 : 0.62))
         readonly property real safeTop: Math.max(stage.topInset + stage.aboveHeads, y + 4)
         readonly property real safeBottom: stage.hasTable ? y + height : stage.height - stage.bottomInset / 2
 
@@ -67,15 +67,27 @@ Item {
                           : stage.height - (besidePreview ? stage.bottomInset : stage.previewInset) - lineHeight - 6
         node: stage.node.find("NameLabels")
         bounds: Qt.rect(leftGap, stage.topInset + 4, stage.width - leftGap - 3, stage.height)
-        pitch: count === 2 ? Math.min(stage.width * 0.65, freeHeight * 1.55) : Math.min(stage.width / 3, freeHeight * 0.9)
+        pitch: count === 2 ? Math.min(stage.width * 0.65, freeHeight * 1.55)
+                           : Math.min(stage.width / 3, freeHeight * 0.9)
         maximumLines: Theme.phone && stage.hasTable ? 2 : 1
     }
 
+    Notice {
+        x: Math.round((stage.width - width) / 2)
+        y: Math.round(((stage.hasTable ? stage.tableTop + stage.topInset : stage.height) - height) / 2)
+        visible: picture.empty && labels.empty
+        text: "ほかの参加者を待っています"
+        iconName: "waiting"
+    }
+
+    // In the top row, after its buttons. An upright window has no room there.
     Grid {
-        // Between the buttons of the top row.
-        x: Math.max(Math.round((stage.width - width) / 2), Theme.margin + 100)
-        y: Theme.margin
-        columns: Theme.upright ? 1 : 3
+        readonly property real leftEdge:
+            Theme.upright ? 0 : Theme.roomToolsX + (Theme.phone ? 2 * (Theme.touchTarget + 8) : 0)
+
+        x: Math.max(Math.round((stage.width - width) / 2), leftEdge)
+        y: Theme.upright ? stage.topInset + spacing : Theme.margin
+        columns: Theme.upright || stage.width - leftEdge > 520 ? 3 : 2
         spacing: 4
 
         Repeater {

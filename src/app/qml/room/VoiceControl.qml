@@ -7,9 +7,8 @@ BaseButton {
 
     readonly property Node emptyIcon: node.find("VolumeBackground")
     readonly property bool muted: !emptyIcon.icon
-    readonly property bool lit: down || hovered
 
-    implicitWidth: Theme.low ? Theme.touchTarget : 56
+    implicitWidth: Theme.dockButton
     implicitHeight: implicitWidth
     Accessible.checkable: true
     Accessible.checked: muted
@@ -19,7 +18,7 @@ BaseButton {
         color: button.muted ? (button.lit ? Theme.dangerPressed : Theme.danger)
                             : (button.lit ? Theme.accentPressed : Theme.accent)
 
-        FocusRing { visible: button.visualFocus }
+        FocusRing { control: button }
     }
 
     Item {

@@ -1,35 +1,38 @@
 import QtQuick
 import Velmo
 
-// The buttons beside the own avatar that calibrate and restart the face tracking.
-Column {
+// The buttons that calibrate and restart the desktop's face tracking.
+Grid {
     id: panel
 
     required property Node node
-    // Without captions, where they would cover the avatar.
-    property bool iconsOnly: Theme.windowWidth < 1100 || Theme.low
+    // A column with captions, in place of a row of icons with hints.
+    property bool captioned: false
+    property bool hintsBelow: true
+    property bool hintsFromLeft: true
 
     visible: node.shown
+    columns: captioned ? 1 : 2
     spacing: 8
 
     Repeater {
-        model: [{ name: "QuickCalibrationButton", icon: "face-frame" }, { name: "QuickRestartButton", icon: "restart" }]
+        model: [{ name: "QuickCalibrationButton", icon: "face-frame" },
+                { name: "QuickRestartButton", icon: "camera-restart" }]
 
         Row {
             required property var modelData
 
             IconButton {
-                visible: panel.iconsOnly
+                visible: !panel.captioned
                 node: panel.node.find(modelData.name)
                 iconName: modelData.icon
+
+                ButtonHint { below: panel.hintsBelow; fromLeft: panel.hintsFromLeft }
             }
-            TextButton {
-                visible: !panel.iconsOnly
-                implicitHeight: Theme.touchTarget
-                horizontalPadding: 16
+            QuietButton {
+                visible: panel.captioned
                 node: panel.node.find(modelData.name)
                 iconName: modelData.icon
-                primary: false
             }
         }
     }

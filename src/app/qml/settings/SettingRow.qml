@@ -13,11 +13,9 @@ RowLayout {
     visible: node.shown
     spacing: Theme.gap
 
-    PlainText {
-        Layout.preferredWidth: Theme.phone ? 52 : 116
+    Caption {
+        Layout.preferredWidth: Theme.phone ? 52 : 104
         text: row.caption
-        font.pixelSize: Theme.smallFont + 1
-        font.weight: Font.Bold
     }
     ChoiceBox {
         Layout.fillWidth: true

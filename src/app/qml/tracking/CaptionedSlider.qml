@@ -10,11 +10,9 @@ RowLayout {
 
     spacing: Theme.gap
 
-    PlainText {
+    Caption {
         Layout.preferredWidth: 140
         text: row.caption
-        font.pixelSize: Theme.smallFont + 1
-        Accessible.ignored: true
     }
     ValueSlider {
         Layout.fillWidth: true

@@ -38,7 +38,7 @@ Item {
         y: Math.round(parent.height * (Theme.upright ? 0.45 : 0.6))
         spacing: 8
 
-        TextButton { node: view.node.find("ConsoleButton"); primary: false }
-        TextButton { node: view.node.find("ClearConsoleButton"); primary: false }
+        QuietButton { node: view.node.find("ConsoleButton") }
+        QuietButton { node: view.node.find("ClearConsoleButton") }
     }
 }

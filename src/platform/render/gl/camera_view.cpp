@@ -58,7 +58,7 @@ CameraView::CameraView(QQuickItem* parent)
 
 void CameraView::Show(const Handle<Camera>& camera)
 {
-    const bool wasEmpty = shot_.meshes.empty();
+    const bool wasEmpty = IsEmpty();
     shot_ = {};
     if (camera && camera->IsRunning() && window() && isVisible() && !size().isEmpty()) {
         area_ = boundingRect();
@@ -73,15 +73,17 @@ void CameraView::Show(const Handle<Camera>& camera)
             camera->safeArea = ToViewport(mapRectToScene(safeArea_));
         shot_ = camera->Capture();
     }
-    if (!wasEmpty || !shot_.meshes.empty())
+    if (!wasEmpty || !IsEmpty())
         update();
+    if (wasEmpty != IsEmpty())
+        Q_EMIT emptyChanged();
 }
 
 QSGNode* CameraView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     const bool hasOpenGl = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
     // An empty shot keeps the node, and with it the decoded textures, for the avatar that is about to appear.
-    if (!hasOpenGl || pixels_.isEmpty() || (!node && shot_.meshes.empty()))
+    if (!hasOpenGl || pixels_.isEmpty() || (!node && IsEmpty()))
         return node;
     auto* picture = node ? static_cast<PictureNode*>(node) : new PictureNode;
     picture->Draw(*window(), shot_, pixels_, area_);

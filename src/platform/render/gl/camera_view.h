@@ -12,6 +12,8 @@ class CameraView : public QQuickItem {
     Q_OBJECT
     /// Optional: the part of the item in which nothing covers or crops the picture. The camera is told.
     Q_PROPERTY(QRectF safeArea MEMBER safeArea_)
+    /// The last shot holds nothing to draw.
+    Q_PROPERTY(bool empty READ IsEmpty NOTIFY emptyChanged)
 
 public:
     explicit CameraView(QQuickItem* parent = nullptr);
@@ -20,7 +22,11 @@ public:
     /// or not running shows nothing.
     void Show(const Handle<Camera>& camera);
 
+Q_SIGNALS:
+    void emptyChanged();
+
 private:
+    bool IsEmpty() const { return shot_.meshes.empty(); }
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
     QRectF safeArea_;

@@ -2,10 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Velmo
 
-PlainText {
+// An explanation in a layout, which takes the width that it is given.
+SmallText {
     Layout.fillWidth: true
     Layout.preferredWidth: 0
-    color: Theme.mutedText
-    font.pixelSize: Theme.smallFont
     wrapMode: Text.Wrap
 }

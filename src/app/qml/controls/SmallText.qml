@@ -1,0 +1,6 @@
+import Velmo
+
+PlainText {
+    color: Theme.mutedText
+    font.pixelSize: Theme.smallFont
+}

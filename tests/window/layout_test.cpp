@@ -1,0 +1,166 @@
+#include "simulation/room_visit.h"
+#include "window/layout_faults.h"
+#include "window/window_fixture.h"
+#include "window_driver/window_driver.h"
+
+#include <QQmlEngine>
+#include <gmock/gmock.h>
+
+// Walks through every screen. To look at them, name a folder for the pictures in VELMO_SCREENSHOTS.
+
+namespace velmo::test {
+namespace {
+
+constexpr const char* LongNickName = "とてもとても長いニックネームの利用者さん";
+
+struct Shape {
+    const char* scene;
+    int width;
+    int height;
+
+    std::string Name() const { return Format("{}{}x{}", scene, width, height); }
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
+};
+
+struct Layout : WindowTest, testing::WithParamInterface<Shape> {
+    Layout()
+    {
+        app.world.screen.requestedSize = {GetParam().width, GetParam().height};
+        window.show();
+        driver.emplace(app.world, window);
+        window.requestActivate();
+        driver->watch = [this] { simulation.Step(); };
+        QObject::connect(window.engine(), &QQmlEngine::warnings,
+                         [](const QList<QQmlError>& errors) { ADD_FAILURE() << qPrintable(errors[0].toString()); });
+    }
+
+    /// Lets the time pass, and then checks what the window shows.
+    void Inspect(const std::string& screen, double seconds = 0.5)
+    {
+        driver->WaitFrames(2);
+        simulation.Run(seconds);
+        const Path folder = qEnvironmentVariable("VELMO_SCREENSHOTS").toStdString();
+        if (!folder.empty())
+            driver->Wait(0.4);
+        const QImage picture = driver->Screenshot();
+        EXPECT_THAT(LayoutFaults(window), testing::IsEmpty()) << screen;
+        if (!folder.empty())
+            picture.save((folder / Format("{}-{:02}-{}.png", GetParam().Name(), ++screens, screen)).c_str());
+    }
+
+    void InspectAfter(const char* button, const std::string& screen, double seconds = 0.5)
+    {
+        app.Click(button);
+        Inspect(screen, seconds);
+    }
+
+    void InspectList(const char* dropdown, const std::string& screen)
+    {
+        driver->Click(dropdown);
+        Inspect(screen);
+        driver->Press(Qt::Key_Escape);
+    }
+
+    void InspectLogin()
+    {
+        if (IsPhone()) {
+            Inspect("hint");
+            app.Click("OkButton");
+        }
+        InspectAfter("LoginButton", "login");
+        app.LogIn("early@example.com");
+        Inspect("too-early");
+        app.Click("OkButton");
+    }
+
+    void InspectSheets()
+    {
+        InspectAfter("OpenSettingButton", "settings");
+        if (!IsPhone())
+            InspectList("CameraDropdown", "cameras");
+        app.Click("SettingsBackdrop");
+        if (!IsPhone())
+            return;
+        InspectAfter("TrackingButton", "tracking");
+        app.Click("TrackingSettings/CloseButton");
+        InspectAfter("PerformanceButton", "performance");
+        app.Click("ClosePerformanceButton");
+    }
+
+    void Write(SimulatedApp& writer, const std::string& text)
+    {
+        if (!writer.Shows("ChatPanel"))
+            writer.Click("ChatButton");
+        simulation.Step();
+        writer.Type("ChatField", text);
+        writer.Click("SendChatButton");
+        simulation.Step(6);
+    }
+
+    static bool IsPhone() { return std::string_view(GetParam().scene) == "mobile"; }
+
+    Simulation simulation;
+    SimulatedApp& app =
+        simulation.Launch({.scene = GetParam().scene,
+                           .cameras = {"内蔵カメラ", "USB 2.0 High Definition Wide Angle Camera (046d:0825)"}});
+    WorldWindow window{app.world, QUrl("qrc:/Velmo/Main.qml")};
+    std::optional<WindowDriver> driver;
+    int screens = 0;
+};
+
+TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
+{
+    InspectLogin();
+    app.LogIn("client1@example.com");
+    Inspect("avatars");
+    InspectAfter("Thumbnail1", "avatar-picked", 0);
+    InspectSheets();
+    app.Click("DecideButton");
+    simulation.Step();
+    InspectAfter("EnterRoomButton", "entry");
+    PressEnter(app, "はな");
+    Inspect("waiting", 2);
+    app.Click("OkButton");
+    app.Click("LoginIndicator");
+
+    app.LogIn("counselor@example.com");
+    InspectAfter("DecideButton", "backgrounds");
+    app.chosenFile = app.storage->dataFolder / "missing.jpg";
+    InspectAfter("AddFileButton", "bad-picture");
+    app.Click("OkButton");
+    app.chosenFile = ResourceFolder() / "backgrounds/6-evening-lake.jpg";
+    InspectAfter("AddFileButton", "own-picture");
+    InspectAfter("DecideButton", "counselor-entry");
+    PressEnter(app, "佐藤");
+    Inspect("alone", 4);
+
+    SimulatedApp& client = EnterRoom(simulation, "client1", {.nickName = "はな", .comment = "少し緊張しています"});
+    Inspect("transfer", 0);
+    Inspect("two", 4);
+    EnterRoom(simulation, "client2", {.nickName = LongNickName});
+    Inspect("three", 4);
+    SimulatedApp& last = EnterRoom(simulation, "client3", {.nickName = "Ken"});
+    if (IsPhone())
+        app.Click("ExpressionToggle");
+    Inspect("four", 4);
+    if (IsPhone())
+        app.Click("ExpressionToggle");
+
+    Write(app, "こんにちは。今日は来てくださってありがとうございます。話せることから、ゆっくりで大丈夫です。");
+    Write(last, "https://example.com/" + std::string(40, 'w'));
+    client.Click("ChatButton");
+    simulation.Step();
+    client.Click("PrivateToggle");
+    Write(client, "あとで個別に相談できますか");
+    Inspect("chat");
+    InspectList("SendTargetDropdown", "recipients");
+    InspectAfter("LeaveButton", "leaving");
+}
+
+INSTANTIATE_TEST_SUITE_P(Extremes, Layout,
+                         testing::Values(Shape{"desktop", 800, 450}, Shape{"desktop", 1920, 1080},
+                                         Shape{"mobile", 390, 844}, Shape{"mobile", 844, 390}),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace velmo::test
