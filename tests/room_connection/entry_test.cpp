@@ -119,6 +119,17 @@ TEST_F(Entry, CancelEndsTheWaiting)
     EXPECT_EQ(client.Dialog(), "");
 }
 
+TEST_F(Entry, ACommentIsKeptOnlyForWhoWroteIt)
+{
+    SimulatedApp& app = AtEntryPanel("client1");
+    app.Type("CommentField", "眠れません");
+    for (const auto& [account, comment] : {std::pair("client1", "眠れません"), std::pair("client2", "")}) {
+        app.Click("LoginIndicator");
+        ReachEntryPanel(app, account);
+        EXPECT_EQ(app.Text("CommentField"), comment);
+    }
+}
+
 TEST_F(Entry, ASlowConnectionIsNotRestartedAndCancelStopsIt)
 {
     SimulatedApp& patient = Waiting("client1");

@@ -32,6 +32,8 @@ public:
         Pending<Path> chosen;
         auto* dialog = new QFileDialog(nullptr, QString::fromStdString(title), {}, NameFilter(filter));
         dialog->setFileMode(QFileDialog::ExistingFile);
+        // The detailed view's types and dates are in the system's language.
+        dialog->setViewMode(QFileDialog::List);
         dialog->setWindowModality(Qt::ApplicationModal);
         QObject::connect(dialog, &QDialog::finished, [dialog, chosen](int result) {
             chosen.Resolve(result == QDialog::Accepted ? dialog->selectedFiles().value(0).toStdString() : "");

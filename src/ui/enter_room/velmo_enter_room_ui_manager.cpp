@@ -33,6 +33,11 @@ void VelmoEnterRoomUIManager::Initialize(const std::string& roomId, Callback<> o
     commentDisableImage->Object().SetActive(isCounselor);
     // The cover alone would not keep the keyboard out.
     commentInputField->interactable = !isCounselor;
+
+    // On a shared device, the next user must neither read nor send what the last one confided.
+    const std::string& userId = VelmoGameManager::Instance()->UserId();
+    if (std::exchange(commentAuthor_, userId) != userId)
+        commentInputField->text.clear();
 }
 
 void VelmoEnterRoomUIManager::TryEnterRoom() const

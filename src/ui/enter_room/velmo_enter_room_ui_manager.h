@@ -37,6 +37,7 @@ private:
     std::string roomID = "11111111";
     std::size_t currentIndex = 0;
     bool init = true;
+    std::string commentAuthor_;
 };
 
 } // namespace velmo

@@ -27,8 +27,7 @@ T.TextField {
     maximumLength: 1000
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
-    // A field that is out of use shows its hint, which says why, in place of its text.
-    color: enabled ? Theme.text : "transparent"
+    color: Theme.text
     selectionColor: Theme.accent
     selectedTextColor: Theme.textOnAccent
     font.family: Theme.fontFamily
@@ -51,7 +50,7 @@ T.TextField {
         x: field.leftPadding
         width: field.width - field.leftPadding - field.rightPadding
         anchors.verticalCenter: parent.verticalCenter
-        visible: !field.enabled || (field.length === 0 && field.preeditText === "")
+        visible: field.length === 0 && field.preeditText === ""
         text: field.hint
         color: Theme.mutedText
         font.pixelSize: Theme.controlFont

@@ -80,14 +80,10 @@ Item {
         iconName: "waiting"
     }
 
-    // In the top row, after its buttons. An upright window has no room there.
-    Grid {
-        readonly property real leftEdge:
-            Theme.upright ? 0 : Theme.roomToolsX + (Theme.phone ? 2 * (Theme.touchTarget + 8) : 0)
-
-        x: Math.max(Math.round((stage.width - width) / 2), leftEdge)
-        y: Theme.upright ? stage.topInset + spacing : Theme.margin
-        columns: Theme.upright || stage.width - leftEdge > 520 ? 3 : 2
+    // A phone's top row has no room for them.
+    Row {
+        x: Math.max(Math.round((stage.width - width) / 2), Theme.phone ? 0 : Theme.roomToolsX)
+        y: Theme.phone ? stage.topInset + spacing : Theme.margin
         spacing: 4
 
         Repeater {

@@ -10,8 +10,8 @@ Item {
     Card {
         readonly property Node node: view.node.find("ConsoleSheet")
 
-        anchors { left: parent.left; right: parent.right; bottom: opener.top; bottomMargin: 8 }
-        height: opener.y - 8
+        anchors { left: parent.left; right: parent.right; top: opener.bottom; topMargin: 8 }
+        height: Math.min(view.height - y, 320)
         padding: 12
         visible: node.shown
 
@@ -35,7 +35,8 @@ Item {
 
     Row {
         id: opener
-        y: Math.round(parent.height * (Theme.upright ? 0.45 : 0.6))
+        // Below the debug buttons.
+        y: 80
         spacing: 8
 
         QuietButton { node: view.node.find("ConsoleButton") }
