@@ -2,11 +2,9 @@
 #include "platform/controls/dropdown.h"
 #include "platform/controls/input_field.h"
 #include "platform/controls/toggle.h"
-#include "simulation/simulation.h"
 #include "tracking/avatar/avatar_manager.h"
 #include "ui/picker/velmo_thumbnail_selection_manager.h"
 #include "window/window_fixture.h"
-#include "window_driver/window_driver.h"
 
 #include <QQuickItem>
 #include <QTcpServer>
@@ -15,13 +13,10 @@
 namespace velmo::test {
 namespace {
 
-/// The real window on a simulated application.
-struct ScreenTest : WindowTest {
+struct ScreenTest : AppWindowTest {
     ScreenTest()
     {
-        window.resize(1280, 720);
-        window.show();
-        driver.emplace(app.world, window);
+        Open(app, {1280, 720});
         driver->watch = [this] { simulation.web->Deliver(); };
         driver->WaitUntil("the focus", [this] { return IsSelected("EmailField"); });
     }
@@ -36,10 +31,7 @@ struct ScreenTest : WindowTest {
         driver->Press(Qt::Key_Return);
     }
 
-    Simulation simulation;
     SimulatedApp& app = simulation.Launch();
-    WorldWindow window{app.world, QUrl("qrc:/Velmo/Main.qml")};
-    std::optional<WindowDriver> driver;
 };
 
 TEST_F(ScreenTest, TheKeyboardAloneLogsInAndADialogKeepsInputToItself)
@@ -90,7 +82,7 @@ TEST_F(ScreenTest, TheSettingsTakeAChoiceAndEscapeClosesThem)
     driver->WaitUntil("the list", [this] { return app.Get<Dropdown>("WindowSizeDropdown").isOpen; });
     driver->Press(Qt::Key_Up);
     driver->Press(Qt::Key_Return);
-    driver->WaitUntil("the smaller window", [this] { return window.size() == QSize(960, 540); });
+    driver->WaitUntil("the smaller window", [this] { return window->size() == QSize(960, 540); });
 
     driver->Press(Qt::Key_Escape);
     EXPECT_FALSE(app.Shows("SettingsPanel"));

@@ -1,22 +1,14 @@
 #include "simulation/room_visit.h"
 #include "tracking/avatar/avatar_manager.h"
 #include "window/window_fixture.h"
-#include "window_driver/window_driver.h"
 
 #include <QQuickItem>
 
 namespace velmo::test {
 namespace {
 
-struct Keyboard : WindowTest, testing::WithParamInterface<const char*> {
-    Keyboard()
-    {
-        window.show();
-        driver.emplace(app.world, window);
-        window.requestActivate();
-        driver->watch = [this] { simulation.Step(); };
-        driver->WaitUntil("the window's focus", [this] { return window.isActive(); });
-    }
+struct Keyboard : AppWindowTest, testing::WithParamInterface<const char*> {
+    Keyboard() { Open(app, {800, 450}); }
 
     /// The focus comes to the control by itself, and a button shows that it has it.
     void ExpectFocusOn(const std::string& name)
@@ -39,11 +31,8 @@ struct Keyboard : WindowTest, testing::WithParamInterface<const char*> {
         driver->Press(Qt::Key_Return);
     }
 
-    Simulation simulation;
     SimulatedApp& counselor = EnterRoom(simulation, "counselor");
     SimulatedApp& app = simulation.Launch({.scene = GetParam()});
-    WorldWindow window{app.world, QUrl("qrc:/Velmo/Main.qml")};
-    std::optional<WindowDriver> driver;
 };
 
 TEST_P(Keyboard, AloneMakesAWholeVisit)

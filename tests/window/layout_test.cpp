@@ -1,9 +1,8 @@
+#include "platform/controls/dropdown.h"
 #include "simulation/room_visit.h"
 #include "window/layout_faults.h"
 #include "window/window_fixture.h"
-#include "window_driver/window_driver.h"
 
-#include <QQmlEngine>
 #include <gmock/gmock.h>
 
 // Walks through every screen. To look at them, name a folder for the pictures in VELMO_SCREENSHOTS.
@@ -22,17 +21,8 @@ struct Shape {
     friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
 };
 
-struct Layout : WindowTest, testing::WithParamInterface<Shape> {
-    Layout()
-    {
-        app.world.screen.requestedSize = {GetParam().width, GetParam().height};
-        window.show();
-        driver.emplace(app.world, window);
-        window.requestActivate();
-        driver->watch = [this] { simulation.Step(); };
-        QObject::connect(window.engine(), &QQmlEngine::warnings,
-                         [](const QList<QQmlError>& errors) { ADD_FAILURE() << qPrintable(errors[0].toString()); });
-    }
+struct Layout : AppWindowTest, testing::WithParamInterface<Shape> {
+    Layout() { Open(app, {GetParam().width, GetParam().height}); }
 
     /// Lets the time pass, and then checks what the window shows.
     void Inspect(const std::string& screen, double seconds = 0.5)
@@ -43,7 +33,7 @@ struct Layout : WindowTest, testing::WithParamInterface<Shape> {
         if (!folder.empty())
             driver->Wait(0.4);
         const QImage picture = driver->Screenshot();
-        EXPECT_THAT(LayoutFaults(window), testing::IsEmpty()) << screen;
+        EXPECT_THAT(LayoutFaults(*window), testing::IsEmpty()) << screen;
         if (!folder.empty())
             picture.save((folder / Format("{}-{:02}-{}.png", GetParam().Name(), ++screens, screen)).c_str());
     }
@@ -99,12 +89,9 @@ struct Layout : WindowTest, testing::WithParamInterface<Shape> {
 
     static bool IsPhone() { return std::string_view(GetParam().scene) == "mobile"; }
 
-    Simulation simulation;
     SimulatedApp& app =
         simulation.Launch({.scene = GetParam().scene,
                            .cameras = {"内蔵カメラ", "USB 2.0 High Definition Wide Angle Camera (046d:0825)"}});
-    WorldWindow window{app.world, QUrl("qrc:/Velmo/Main.qml")};
-    std::optional<WindowDriver> driver;
     int screens = 0;
 };
 
@@ -154,6 +141,9 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     Write(client, "あとで個別に相談できますか");
     Inspect("chat");
     InspectList("SendTargetDropdown", "recipients");
+    app.Get<Dropdown>("SendTargetDropdown").Choose(1);
+    client.Game().LeaveCounSelingRoom();
+    Inspect("recipient-left", 4);
     InspectAfter("LeaveButton", "leaving");
 }
 

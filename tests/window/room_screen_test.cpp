@@ -2,7 +2,6 @@
 #include "room/chat/velmo_chat_manager.h"
 #include "simulation/room_visit.h"
 #include "window/window_fixture.h"
-#include "window_driver/window_driver.h"
 
 #include <QInputMethodEvent>
 #include <QQuickItem>
@@ -11,15 +10,11 @@ namespace velmo::test {
 namespace {
 
 /// The counselor's real window, in a simulated room with one client.
-struct RoomScreenTest : WindowTest {
+struct RoomScreenTest : AppWindowTest {
     RoomScreenTest()
     {
-        window.resize(800, 450);
-        window.show();
-        driver.emplace(app.world, window);
-        window.requestActivate();
-        driver->watch = [this] { simulation.Step(); };
-        driver->WaitUntil("the room", [this] { return window.isActive() && driver->ItemOf("ChatButton"); });
+        Open(app, {800, 450});
+        driver->WaitUntil("the room", [this] { return driver->ItemOf("ChatButton") != nullptr; });
     }
 
     bool IsSelected(std::string_view name) { return app.Get<Control>(name).IsSelected(); }
@@ -46,18 +41,15 @@ struct RoomScreenTest : WindowTest {
         simulation.Step(6);
     }
 
-    Simulation simulation;
     SimulatedApp& app = EnterRoom(simulation, "counselor");
     SimulatedApp& client = EnterRoom(simulation, "client1");
-    WorldWindow window{app.world, QUrl("qrc:/Velmo/Main.qml")};
-    std::optional<WindowDriver> driver;
 };
 
 TEST_F(RoomScreenTest, TheKeyboardAloneWritesAPrivateLineAndLeaves)
 {
     driver->TabTo("ChatButton");
     driver->Press(Qt::Key_Return);
-    driver->WaitUntil("the field's focus", [this] { return window.focusObject() == driver->ItemOf("ChatField"); });
+    driver->WaitUntil("the field's focus", [this] { return window->focusObject() == driver->ItemOf("ChatField"); });
     driver->Press(Qt::Key_Backtab, Qt::ShiftModifier);
     driver->Press(Qt::Key_Down);
     EXPECT_EQ(app.Get<Dropdown>("SendTargetDropdown").Value(), 1);
@@ -65,11 +57,11 @@ TEST_F(RoomScreenTest, TheKeyboardAloneWritesAPrivateLineAndLeaves)
 
     driver->Type("今日は");
     QInputMethodEvent converting("はれ", {});
-    QCoreApplication::sendEvent(window.focusObject(), &converting);
+    QCoreApplication::sendEvent(window->focusObject(), &converting);
     driver->Press(Qt::Key_Return);
     QInputMethodEvent confirmed;
     confirmed.setCommitString("晴れ");
-    QCoreApplication::sendEvent(window.focusObject(), &confirmed);
+    QCoreApplication::sendEvent(window->focusObject(), &confirmed);
     EXPECT_EQ(app.Text("ChatField"), "今日は晴れ");
 
     driver->Press(Qt::Key_Return);
