@@ -26,9 +26,12 @@ public:
         // A software driver pays for every pixel that it blends into the window, and more when it filters.
         const bool filters = area.size() * window.effectiveDevicePixelRatio() != pixels;
         QRectF source(drawn.left, drawn.top, drawn.Width(), drawn.Height());
-        // The filter must not reach what earlier frames left around the drawn part. The bottom edge has nothing below.
-        if (filters && !source.isEmpty())
-            source.adjust(0.5, 0.5, -0.5, source.bottom() < pixels.height() ? -0.5 : 0);
+        // The filter must not reach what earlier frames left around the drawn part. The texture's own edges are safe.
+        if (filters && !source.isEmpty()) {
+            const auto inset = [](bool hasNeighbours) { return hasNeighbours ? 0.5 : 0; };
+            source.adjust(inset(source.left() > 0), inset(source.top() > 0), -inset(source.right() < pixels.width()),
+                          -inset(source.bottom() < pixels.height()));
+        }
         const qreal scaleX = area.width() / pixels.width();
         const qreal scaleY = area.height() / pixels.height();
         setSourceRect(source);
