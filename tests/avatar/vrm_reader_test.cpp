@@ -1,5 +1,6 @@
 #include "platform/avatar/vrm/vrm_reader.h"
 #include "test_avatar/near.h"
+#include "test_avatar/tiny_vrm.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,78 +13,20 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// It has the habits of real exporters: primitives that share their vertices, -1 for "none", interleaved attributes,
-// weights that do not add up, rubbish in unused joints, and a sparse morph target without a buffer view.
-const char* const Description = R"({
-  "nodes": [
-    {"name": "hips", "translation": [0, 1, 0.25], "rotation": [0, 0.7071068, 0, 0.7071068], "children": [1]},
-    {"name": "head", "matrix": [2,0,0,0, 0,2,0,0, 0,0,2,0, 0,0.5,-0.5,1]},
-    {"name": "face", "mesh": 0, "skin": 0}],
-  "skins": [{"joints": [0, 1], "skeleton": -1}],
-  "meshes": [{"primitives": [
-    {"attributes": {"POSITION": 0, "WEIGHTS_0": 1, "JOINTS_0": 2}, "indices": 3, "material": 0,
-     "targets": [{"POSITION": 4, "NORMAL": -1}], "extras": {"targetNames": ["smile"]}},
-    {"attributes": {"POSITION": 0, "WEIGHTS_0": 1, "JOINTS_0": 2}, "indices": 3, "material": 1,
-     "targets": [{"POSITION": 4}]}]}],
-  "accessors": [
-    {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
-    {"bufferView": 0, "byteOffset": 12, "componentType": 5126, "count": 3, "type": "VEC4"},
-    {"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"},
-    {"bufferView": 1, "byteOffset": 12, "componentType": 5121, "count": 3, "type": "SCALAR"},
-    {"componentType": 5126, "count": 3, "type": "VEC3", "sparse": {"count": 1,
-     "indices": {"bufferView": 1, "byteOffset": 14, "componentType": 5121}, "values": {"bufferView": 0}}}],
-  "bufferViews": [
-    {"buffer": 0, "byteLength": 84, "byteStride": 28},
-    {"buffer": 0, "byteOffset": 84, "byteLength": 16}],
-  "images": [{"bufferView": 1}],
-  "textures": [{"source": 0}],
-  "materials": [
-    {"pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 1, 1]}, "alphaMode": "MASK", "doubleSided": true}, {}],
-  "extensions": {"VRM": {
-    "meta": {"title": "Tiny", "texture": 0},
-    "humanoid": {"humanBones": [{"bone": "hips", "node": 0}, {"bone": "head", "node": 1}, {"bone": "jaw", "node": -1}]},
-    "blendShapeMaster": {"blendShapeGroups": [
-      {"name": "Wink", "presetName": "blink_l", "binds": [{"mesh": 0, "index": 0, "weight": 60}]},
-      {"name": "Surprised", "presetName": "unknown", "materialValues": [{"materialName": "skin"}]}]},
-    "materialProperties": [
-      {"shader": "VRM_USE_GLTFSHADER"},
-      {"shader": "VRM/MToon", "renderQueue": 3000, "floatProperties": {"_BlendMode": 3, "_CullMode": 1},
-       "vectorProperties": {"_ShadeColor": [0.5, 0.25, 0, 1]}, "textureProperties": {"_MainTex": 0}}]}}
-})";
-
 Bytes MakeFile(const json& description)
 {
-    const float vertices[]{0, 0, 1, 0.1F, 0.3F, 0, 0, /**/ 1, 0, 1, 1, 0, 0, 0, /**/ 0, 1, 1, 0, 0, 0, 0};
-    const std::uint8_t jointsAndIndices[]{0, 1, 99, 99, /**/ 1, 0, 0, 0, /**/ 0, 0, 0, 0, /**/ 0, 1, 2, 7};
-    const std::string text = description.dump();
-
-    Bytes file;
-    const auto append = [&](const void* data, std::size_t size) {
-        std::copy_n(static_cast<const std::uint8_t*>(data), size, std::back_inserter(file));
-    };
-    const auto appendNumber = [&](std::uint32_t number) { append(&number, sizeof number); };
-    append("glTF", 4);
-    appendNumber(2);
-    appendNumber(28 + text.size() + 100);
-    appendNumber(text.size());
-    append("JSON", 4);
-    append(text.data(), text.size());
-    appendNumber(100);
-    append("BIN", 4);
-    append(vertices, sizeof vertices);
-    append(jointsAndIndices, sizeof jointsAndIndices);
-    return file;
+    return test::MakeGlb(description.dump(), test::TinyVrmBinary());
 }
 
 json Changed(const std::string& pointer, const json& value)
 {
-    json description = json::parse(Description);
+    json description = json::parse(test::TinyVrmDescription);
     description[json::json_pointer(pointer)] = value;
     return description;
 }
 
 struct VrmReaderTest : testing::Test {
-    const Bytes file = MakeFile(json::parse(Description));
+    const Bytes file = MakeFile(json::parse(test::TinyVrmDescription));
     const AvatarModel model = ReadVrm(file, "tiny.vrm");
     const Mesh& mesh = *model.meshes.at(0);
 };
@@ -174,7 +117,7 @@ TEST_F(VrmReaderTest, RefusesEveryTruncation)
 TEST_F(VrmReaderTest, AnyValueAnywhereGivesAModelOrAFileError)
 {
     const json values[]{nullptr, -2, 5, 1e30, 1ULL << 63, "text", json::array({json::array()}), json::object()};
-    const json leaves = json::parse(Description).flatten();
+    const json leaves = json::parse(test::TinyVrmDescription).flatten();
     for (const auto& leaf : leaves.items()) {
         for (const std::string& pointer : {leaf.key(), leaf.key().substr(0, leaf.key().rfind('/'))}) {
             for (const json& value : values) {

@@ -37,10 +37,18 @@ bool RogueClient::IsConnected()
     return connected_;
 }
 
-const std::string& RogueClient::Received()
+std::string RogueClient::Received()
+{
+    std::string received;
+    for (const Bytes& message : Messages())
+        received += AsText(message);
+    return received;
+}
+
+const std::vector<Bytes>& RogueClient::Messages()
 {
     Poll();
-    return received_;
+    return messages_;
 }
 
 void RogueClient::Poll()
@@ -48,14 +56,20 @@ void RogueClient::Poll()
     using enum transport::ClientEvent::Kind;
     for (const transport::ClientEvent& event : endpoint_->Poll()) {
         connected_ = event.kind == Connected || event.kind == Message;
-        received_ += AsText(event.message);
+        if (event.kind == Message)
+            messages_.push_back(event.message);
     }
+}
+
+void RogueClient::SendRaw(ByteView message)
+{
+    endpoint_->Send(message);
+    endpoint_->Flush();
 }
 
 void RogueClient::Send(const NetworkWriter& message)
 {
-    endpoint_->Send(message.Written());
-    endpoint_->Flush();
+    SendRaw(message.Written());
     simulation_.Step(6);
 }
 

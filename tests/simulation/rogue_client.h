@@ -17,16 +17,26 @@ public:
     /// Asks for a player object and waits for it.
     void GetReady();
 
-    /// Sends command number `call` of the component `T` on its own player object, and lets it take effect.
+    /// The message for command number `call` of the component `T` on its own player object.
     template <class T, class... Args>
-    void Command(std::uint32_t call, const Args&... args)
+    NetworkWriter MakeCommand(std::uint32_t call, const Args&... args) const
     {
         const auto components = Player().GetComponentsInChildren<NetworkComponent>();
         const auto found =
             std::ranges::find(components, Handle<NetworkComponent>(Player().GetComponentInChildren<T>()));
         const auto index = static_cast<std::uint32_t>(found - components.begin());
-        Send(MakeMessage(MessageKind::Command, player_->Id(), index, call, args...));
+        return MakeMessage(MessageKind::Command, player_->Id(), index, call, args...);
     }
+
+    /// Sends that command and lets it take effect.
+    template <class T, class... Args>
+    void Command(std::uint32_t call, const Args&... args)
+    {
+        Send(MakeCommand<T>(call, args...));
+    }
+
+    /// Sends any bytes as a message, and lets no time pass.
+    void SendRaw(ByteView message);
 
     /// Gives the user id and then the role, as an honest client does.
     void Introduce(const std::string& userId, bool claimsToHost = false);
@@ -35,7 +45,8 @@ public:
     SceneObject& Player() const { return player_->Object(); }
     bool IsConnected();
     /// Every message that has come through its connection, decrypted and end to end.
-    const std::string& Received();
+    std::string Received();
+    const std::vector<Bytes>& Messages();
 
 private:
     void Poll();
@@ -46,7 +57,7 @@ private:
     MemoryNetwork machine_;
     std::optional<transport::ClientEndpoint> endpoint_;
     Handle<NetworkIdentity> player_;
-    std::string received_;
+    std::vector<Bytes> messages_;
     bool connected_ = false;
 };
 

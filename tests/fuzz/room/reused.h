@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace velmo::fuzz {
+
+/// One `Stage` for a number of inputs in a row. Starting applications takes far longer than an input does, but what
+/// they collect should neither fill the memory nor hide what caused a fault.
+template <class Stage>
+Stage& Reused()
+{
+    constexpr int InputsPerStage = 50;
+    static std::unique_ptr<Stage> stage;
+    static int inputs = 0;
+    if (inputs++ % InputsPerStage == 0 || stage->IsSpent()) {
+        stage.reset();
+        stage = std::make_unique<Stage>();
+    }
+    return *stage;
+}
+
+} // namespace velmo::fuzz
