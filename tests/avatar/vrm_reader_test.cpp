@@ -78,6 +78,13 @@ TEST_F(VrmReaderTest, ReadsPlainAndToonMaterials)
     EXPECT_EQ(toon.cull, Material::Cull::Front);
 }
 
+TEST_F(VrmReaderTest, RefusesAMeshWhoseMorphWeightsAreRepeatedOnManyNodes)
+{
+    json description = Changed("/meshes/0/primitives/0/targets", json(20'000, json::object()));
+    description["nodes"].insert(description["nodes"].end(), 10'000, json{{"mesh", 0}});
+    EXPECT_THAT([&] { ReadVrm(MakeFile(description), "bad.vrm"); }, ThrowsMessage<FileError>(HasSubstr("too large")));
+}
+
 TEST_F(VrmReaderTest, NamesTheFileAndWhatIsWrongWithIt)
 {
     const std::tuple<const char*, json, const char*> faults[]{

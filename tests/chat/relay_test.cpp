@@ -77,5 +77,28 @@ TEST_F(Relay, AClientCanNeitherForgeNorHideALine)
                             "ならず者:no flag\nならず者:a 先生:b\n"));
 }
 
+TEST_F(Relay, ShortLinesUnderALongNameCostTheSenderItsConnectionAndNobodyElse)
+{
+    constexpr std::uint32_t setNickName = 1;
+    const std::string longest(VelmoPlayerManager::LongestNickName, 'x');
+    Introduce();
+    rogue.Command<VelmoPlayerManager>(setNickName, NullableString(longest));
+    ASSERT_TRUE(rogue.IsConnected());
+
+    // Half a megabyte, which would leave the host as thirty.
+    const std::optional line = MessageInfo{.SenderUserId = "rogue", .Message = "a"};
+    const NetworkWriter command = rogue.MakeCommand<VelmoPlayerTextChatManager>(0, line, NullableString());
+    for (int i = 0; i < 10'000; ++i)
+        rogue.SendRaw(command.Written());
+    sim.Run(2);
+    EXPECT_FALSE(rogue.IsConnected());
+    EXPECT_TRUE(HasEntered(aki));
+
+    RogueClient next(sim, counselor);
+    next.GetReady();
+    next.Command<VelmoPlayerManager>(setNickName, NullableString(longest + "x"));
+    EXPECT_FALSE(next.IsConnected());
+}
+
 } // namespace
 } // namespace velmo::test

@@ -32,6 +32,9 @@ public:
     void Disconnect();
     bool IsOpen() const { return open_; }
 
+    /// For a command that costs the room far more than its size: counts as if the client had sent so many bytes more.
+    void Surcharge(std::size_t bytes) { debt_ += static_cast<double>(bytes); }
+
 private:
     friend class HostSession;
 

@@ -46,18 +46,21 @@ inline std::vector<std::string> NonEmptyLines(std::string_view text)
 }
 
 /// `from` must not be empty.
-inline std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+inline std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+    std::string replaced;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
 }
 
 /// Puts a blank for each line break, of whichever kind Unicode knows.
 inline std::string OnOneLine(std::string text)
 {
     for (const std::string_view lineBreak : {"\r\n", "\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"})
-        text = ReplaceAll(std::move(text), lineBreak, " ");
+        text = ReplaceAll(text, lineBreak, " ");
     return text;
 }
 

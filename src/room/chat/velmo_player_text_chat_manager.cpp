@@ -19,6 +19,8 @@ std::nullopt_t Drop(std::string_view why)
 
 void VelmoPlayerTextChatManager::Relay(const Line& line, const NullableString& transferTargetUserId) const
 {
+    // Any line may be passed on or replayed under the longest name, however short the sender's is now.
+    Identity().Owner()->Surcharge(VelmoPlayerManager::LongestNickName);
     if (!line)
         Drop("it has no record");
     else if (IsLocalPlayer())

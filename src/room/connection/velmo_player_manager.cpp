@@ -179,6 +179,8 @@ void VelmoPlayerManager::AcceptUserId(const NullableString& userId)
 
 void VelmoPlayerManager::AcceptNickName(const NullableString& name)
 {
+    if (name && name->size() > LongestNickName)
+        throw ProtocolError("the nick name is too long");
     // Each entry of the chat log begins with a nick name, so a line break in one would forge an entry.
     playerNickName.Set(name ? NullableString(OnOneLine(*name)) : std::nullopt);
 }

@@ -18,6 +18,9 @@ public:
     using Role = PlayerRole;
     using List = std::vector<Handle<VelmoPlayerManager>>;
 
+    /// In bytes. It is more than a text field holds, and the host closes a client that gives a longer one.
+    static constexpr std::size_t LongestNickName = 3 * 1024;
+
     /// The players that have started on this peer, in that order until the seating sorts them by network id.
     static List& PlayerList();
     static Handle<VelmoPlayerManager> LocalPlayer();

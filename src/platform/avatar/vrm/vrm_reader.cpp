@@ -99,7 +99,8 @@ void CheckMeshNodes(GltfFile& file, const AvatarModel& model)
             continue;
         const Mesh& mesh = *model.meshes[*node.mesh];
         const std::size_t boneCount = node.skin ? model.skins[*node.skin].size() : 0;
-        file.Charge(mesh.vertices.size() * sizeof(Vertex) + mesh.indices.size() + boneCount * sizeof(Affine));
+        file.Charge(mesh.vertices.size() * sizeof(Vertex) + mesh.indices.size() + boneCount * sizeof(Affine)
+                    + mesh.submeshes.size() * sizeof(Submesh) + mesh.morphTargets.size() * sizeof(float));
         const auto beyondSkin = [&](const Influences& vertex) { return std::ranges::max(vertex.joints) > boneCount; };
         if (node.skin && std::ranges::any_of(mesh.influences, beyondSkin))
             throw FormatError("a vertex hangs on a joint that its skin lacks");
