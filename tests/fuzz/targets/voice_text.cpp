@@ -1,4 +1,4 @@
-// Replication messages to a host whose player objects carry the voice text channel, which passes them on to a client.
+// The arguments of a client's command on the voice text channel, through a host to another client.
 
 #include "fuzz/support/target.h"
 #include "fuzz/support/watched_world.h"
@@ -45,7 +45,7 @@ struct Room {
             host.manager->StartDirectHost();
         }
         Settle();
-        access = host.manager->PublicEndpoint().value();
+        transport::ServerAccess access = host.manager->PublicEndpoint().value();
         access.address.host = host.network->Host();
 
         const World::Scope scope(listener.world);
@@ -54,6 +54,18 @@ struct Room {
         listener.manager->hostFingerprint = access.fingerprint;
         listener.manager->StartClient();
         Settle();
+
+        sender.emplace(senderMachine, access, std::make_shared<transport::VoicePath>());
+        Settle();
+        Send(MakeMessage(MessageKind::Ready));
+    }
+
+    void Send(const NetworkWriter& message)
+    {
+        sender->Send(message.Written());
+        sender->Flush();
+        Settle();
+        sender->Poll();
     }
 
     void Settle()
@@ -68,41 +80,53 @@ struct Room {
     test::MemoryInternet internet;
     Peer host{internet};
     Peer listener{internet};
-    transport::ServerAccess access;
+    test::MemoryNetwork senderMachine{internet};
+    std::optional<transport::ClientEndpoint> sender;
 };
 
-Bytes Text(bool toPlayer, const NullableString& recipient, const NullableString& text)
+Bytes Arguments(bool toPlayer, const NullableString& recipient, const NullableString& text)
 {
-    constexpr std::uint32_t first = 0;
-    return MakeMessage(MessageKind::Command, SenderObject, first, first, toPlayer, recipient, text).Written();
+    NetworkWriter writer;
+    writer.Write(toPlayer, recipient, text);
+    return writer.Written();
+}
+
+void ReadArguments(NetworkReader reader)
+{
+    reader.Read<bool>();
+    reader.Read<NullableString>();
+    reader.Read<NullableString>();
+    reader.ExpectEnd();
 }
 
 } // namespace
 
 bool Run(ByteView input)
 {
-    Room room;
-    test::MemoryNetwork machine(room.internet);
-    transport::ClientEndpoint sender(machine, room.access, std::make_shared<transport::VoicePath>());
-    room.Settle();
-    sender.Send(MakeMessage(MessageKind::Ready).Written());
-    const std::vector<ByteView> messages = Split(input);
-    for (const ByteView message : messages)
-        sender.Send(message);
-    sender.Flush();
-    room.Settle();
+    // The host would close the connection, and a handshake takes as long as a thousand inputs.
+    if (!Accepts<ProtocolError>([&] { ReadArguments(NetworkReader(input)); }))
+        return false;
+
+    static Room room;
+    constexpr std::uint32_t first = 0;
+    NetworkWriter command = MakeMessage(MessageKind::Command, SenderObject, first, first);
+    command.WriteRaw(input);
+    room.Send(command);
 
     Require(room.listener.manager->IsClientConnected(), "one client cannot end another's connection");
-    for (const VoiceTextMessage& text : room.listener.heard) {
+    Require(room.host.manager->Connections().size() == SenderObject, "the host takes a well-formed text");
+    room.host.heard.clear();
+    const std::vector<VoiceTextMessage> heard = std::exchange(room.listener.heard, {});
+    for (const VoiceTextMessage& text : heard) {
         Require(text.sender == SenderVoiceId, "the sender cannot be forged");
         Require(!text.toPlayer || text.recipient == ListenerVoiceId, "a whisper reaches nobody else");
     }
-    return room.listener.heard.size() == messages.size();
+    return heard.size() == 1;
 }
 
 std::vector<Bytes> Seeds()
 {
-    return {Join({Text(false, "Global", "こんにちは"), Text(true, ListenerVoiceId, "内緒")})};
+    return {Arguments(false, "Global", "こんにちは"), Arguments(true, ListenerVoiceId, "内緒")};
 }
 
 } // namespace velmo::fuzz

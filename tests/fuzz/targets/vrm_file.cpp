@@ -80,7 +80,8 @@ std::vector<Bytes> Seeds()
     json description = json::parse(test::TinyVrmDescription);
     Bytes binary = test::TinyVrmBinary();
     const Bytes picture = EncodePng({2, 2, Bytes(16, 200)});
-    description["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", binary.size()}, {"byteLength", picture.size()}});
+    description["bufferViews"].push_back(
+        {{"buffer", 0}, {"byteOffset", binary.size()}, {"byteLength", picture.size()}});
     description["images"][0]["bufferView"] = description["bufferViews"].size() - 1;
     binary.insert(binary.end(), picture.begin(), picture.end());
     for (json& primitive : description["meshes"][0]["primitives"])
