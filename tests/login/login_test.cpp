@@ -136,6 +136,14 @@ TEST_F(LoginTest, OnlyProvenCredentialsAreRememberedAndNeverInThePreferences)
     EXPECT_EQ(storage.credentials.secret + storage.preferences.GetString("Email"), "");
 }
 
+TEST_F(LoginTest, APasswordThatIsNotRememberedDoesNotStayInItsField)
+{
+    SimulatedApp& app = simulation.Launch();
+    app.LogIn("client1@example.com");
+    EXPECT_TRUE(app.Game().LoggedIn());
+    EXPECT_EQ(app.Text("PasswordField"), "");
+}
+
 TEST_F(LoginTest, HoldingSpaceAddsUpToTheDebugControlThatCyclesTheRole)
 {
     SimulatedApp& app = simulation.Launch({.toml = "[debug]\ndebugMode = true\n"});

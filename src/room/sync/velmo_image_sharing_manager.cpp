@@ -16,10 +16,19 @@ float Share(std::size_t part, std::size_t whole)
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
+/// Shrinking holds up the host's frames, and every player object sends the same file to every newcomer.
+struct LastSent {
+    std::pair<Path, std::filesystem::file_time_type> file;
+    Bytes bytes;
+};
+
 std::optional<Bytes> ReadForSending(const Path& path)
 {
     try {
-        return ResizeImageToMaxSize(ReadFile(path));
+        auto& last = World::Current().State<LastSent>();
+        if (const std::pair file(path, std::filesystem::last_write_time(path)); file != last.file)
+            last = {file, ResizeImageToMaxSize(ReadFile(path))};
+        return last.bytes;
     } catch (const std::runtime_error& error) {
         log::Error("The background was not sent: {}", error.what());
         return std::nullopt;

@@ -109,6 +109,9 @@ void VelmoLoginUIManager::OnResult(LoginResultEnum result, const std::string& me
 {
     if (ProvesTheCredentials(result) && loginInfoMemorizeToggle->IsOn())
         RememberLogin(emailInputField->text, passwordInputField->text);
+    // Otherwise whoever finds the device at the login after a visit could enter as this user.
+    if (result == LoginResultEnum::Success && !loginInfoMemorizeToggle->IsOn())
+        passwordInputField->text.clear();
     OnLoginResulted.Raise(result, message);
     LoginButtonLabel().text = LoginButtonStringDefault;
 }

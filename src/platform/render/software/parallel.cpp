@@ -14,7 +14,7 @@ namespace {
 
 constexpr unsigned MostThreads = 8;
 
-/// Nobody waits for a helper that has taken no number, so a busy machine costs no more than the help it withholds.
+/// Nobody waits for a thread that has taken no number, so a busy machine costs no more than the help it withholds.
 struct Job {
     const std::function<void(int)>& work;
     const int count;
