@@ -44,7 +44,7 @@ void NetworkComponent::ReadFullState(NetworkReader& reader)
 {
     for (SyncVarBase* variable : variables_)
         variable->Read(reader);
-    Guard(*this, [&] { ReadSnapshot(reader); });
+    ReadSnapshot(reader);
 }
 
 std::optional<Bytes> NetworkComponent::TakeChanges()
