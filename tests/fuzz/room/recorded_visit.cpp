@@ -4,6 +4,7 @@
 #include "fuzz/support/watched_world.h"
 #include "platform/net/matchmaking_client.h"
 #include "room/chat/velmo_chat_manager.h"
+#include "room/connection/velmo_player_manager.h"
 #include "room/sync/velmo_background_manager.h"
 #include "simulation/rogue_client.h"
 #include "simulation/room_visit.h"
@@ -53,6 +54,8 @@ void RecordHost(RecordedVisit& visit)
     RogueClient recorder(simulation, host);
     recorder.GetReady();
     recorder.Introduce(userId);
+    constexpr std::uint32_t setNickName = 1;
+    recorder.Command<VelmoPlayerManager>(setNickName, NullableString("ゲスト"));
 
     SimulatedApp& other = EnterRoom(simulation, "client1");
     other.Get<VelmoChatManager>().SendTextMessage("こんにちは", false, {});
