@@ -164,13 +164,15 @@ TEST_F(AvatarManagerTest, AHostChangesTheLocalPlayersAvatarAndNotThePreview)
 
 TEST_F(AvatarManagerTest, AnExpressionFadesInAndPausesTheFaceUntilNeutralIsBack)
 {
-    tracker.proxy->ImmediatelySetValue(Blink, 1);
+    const BlendShapeProxy::Values tracked{{Blink, 1}, {LookLeft, 1}, {BlendShapeKey::Custom("Surprised"), 1}};
+    tracker.proxy->SetValues(tracked);
     manager.UpdateFacial(Joy);
     EXPECT_TRUE(tracker.paused);
     Step(FadeFrames / 4);
     EXPECT_EQ(tracker.proxy->GetValue(Joy), 0.25F);
     EXPECT_EQ(tracker.proxy->GetValue(Neutral), 0.75F);
-    EXPECT_EQ(tracker.proxy->GetValue(Blink), 0);
+    for (const auto& [key, weight] : tracked)
+        EXPECT_EQ(tracker.proxy->GetValue(key), 0) << key.Name();
     Step(FadeFrames);
     manager.UpdateFacial(Joy);
     EXPECT_EQ(tracker.proxy->GetValue(Joy), 1);

@@ -167,6 +167,8 @@ TEST_F(FaceManager, RestsTheAvatarHoweverTheTrackerEndsAndFollowsAgainAfterARest
         {RuntimePlatform::MacOS, [&] { tracker->Print("DShowCapture exception\n"); }},
         {RuntimePlatform::Windows, [&] { tracker->Exit(0); }},
     };
+    Transform& eye = head.AddChild("Eye").transform;
+    manager.OnChangeAvatar(nullptr, eye, nullptr);
     Launch();
     for (const auto& [platform, end] : endings) {
         app->platform = platform;
@@ -176,10 +178,12 @@ TEST_F(FaceManager, RestsTheAvatarHoweverTheTrackerEndsAndFollowsAgainAfterARest
         EXPECT_NEAR(head.transform.LocalEulerAngles().y, 340, 0.1) << "as in a mirror";
         EXPECT_TRUE(driver.gazeTracking && driver.mouthTracking && !driver.autoBlink);
 
+        eye.SetLocalEulerAngles({0, 10, 0});
         end();
         Run(1);
         EXPECT_EQ(Tracked(), "nothing");
         EXPECT_LT(AngleBetween(head.transform.localRotation, {}), 0.1);
+        EXPECT_LT(AngleBetween(eye.localRotation, {}), 0.1);
         EXPECT_TRUE(!driver.gazeTracking && !driver.mouthTracking && driver.autoBlink);
     }
 }

@@ -101,6 +101,17 @@ TEST_F(PluginController, TheCameraIsAskedForFirstAndStaysOffUntilItIsGranted)
     EXPECT_THAT(Run(20), ElementsAre());
 }
 
+TEST_F(PluginController, APermissionGivenInTheBackgroundOpensTheCameraOnlyOnReturn)
+{
+    Run(1);
+    world.SetPaused(true);
+    phone->granted = {CameraPermission, MicrophonePermission};
+    EXPECT_THAT(Run(20), ElementsAre());
+
+    world.SetPaused(false);
+    EXPECT_THAT(Run(3), testing::Contains("Start 640 360"));
+}
+
 TEST_F(PluginController, EachTurnOfTheDeviceRestartsThePluginOnce)
 {
     Begin();

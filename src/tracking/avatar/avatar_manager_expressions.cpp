@@ -31,6 +31,11 @@ Routine AvatarManager::AsyncSetBlendShapeValueSmooth(BlendShapePreset previous, 
 
     const int avatar = ownAvatarCount_;
     const Handle<BlendShapeProxy> proxy = currentAvatarData.blendShapeProxy;
+    // The tracker also shows shapes that `resetKeys` lacks, such as surprise. Paused, it would never take them back.
+    if (proxy) {
+        for (const BlendShapeClip& clip : proxy->Clips())
+            proxy->ImmediatelySetValue(clip.key, 0);
+    }
     const double start = GetWorld().Time();
     for (float t = 0; proxy && avatar == ownAvatarCount_;
          t = static_cast<float>((GetWorld().Time() - start) / CrossFadeSeconds)) {

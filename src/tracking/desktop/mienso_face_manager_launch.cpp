@@ -92,6 +92,11 @@ void MiensoFaceManager::OnClickStopCameraButton()
     miensoIKTarget->GetTransform().localPosition = {};
     miensoIKTarget->SetEnabled(false);
     miensoVRMDriver->gazeTracking = false;
+    // Nothing else turns the eyes, so they would keep their last glance for good.
+    for (Transform* eye : {miensoVRMDriver->leftEye.Get(), miensoVRMDriver->rightEye.Get()}) {
+        if (eye)
+            eye->localRotation = {};
+    }
 }
 
 void MiensoFaceManager::OnMiensofaceTrackingFailed()

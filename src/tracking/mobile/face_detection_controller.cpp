@@ -60,6 +60,9 @@ Routine FaceDetectionController::StartWhenPermitted()
         log::Info("カメラの使用許可待ち...");
         co_await Seconds(PermissionPollSeconds);
     }
+    // The permission may be given in the system's settings, while the application is in the background.
+    while (inBackground_)
+        co_await NextFrame();
     FollowOrientation(Orientation());
     StartMLKitFaceMeshDetection();
     InitPlugin = true;
