@@ -5,6 +5,7 @@
 #include "ui/picker/velmo_thumbnail_selection_manager.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace velmo::test {
 
@@ -60,7 +61,9 @@ void Visitor::AddBackgroundFile()
         dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         return dialog != nullptr;
     });
-    dialog->selectFile(QString::fromStdString(std::filesystem::absolute(plan_.backgroundFile)));
+    // `selectFile` is ignored once the field has the focus.
+    dialog->findChild<QLineEdit*>("fileNameEdit")
+        ->setText(QString::fromStdString(std::filesystem::absolute(plan_.backgroundFile)));
     static_cast<QDialog*>(dialog)->accept();
     window_.WaitUntil(
         "the picture to be added",

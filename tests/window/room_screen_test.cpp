@@ -85,8 +85,11 @@ TEST_F(RoomScreenTest, HundredsOfBubblesOpenAtTheNewestAndANewOneLeadsBackThere)
 {
     constexpr int lines = 500;
     client.Enter();
-    for (int line = 0; line < lines; ++line)
+    for (int line = 0; line < lines; ++line) {
         VelmoChatManager::Instance()->SendTextMessage(std::string(1 + line * 7 % 60, 'w'), false, {});
+        // All at once they would be a flood, for which the host drops the client.
+        simulation.Step();
+    }
     HearFromClient(std::string(1000, 'W'));
     driver->Click("ChatButton");
     driver->WaitUntil("the newest bubble", [this] { return BubbleCount() == lines + 1 && NewestBubbleIsInSight(); });
