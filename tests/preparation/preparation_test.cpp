@@ -68,6 +68,25 @@ TEST_F(PreparationTest, ACounselorsDecidedChoicesComeBackAfterARestart)
     EXPECT_EQ(restarted.Get<ScrollView>("Picker").position, 1);
 }
 
+TEST_F(PreparationTest, TheStoredBackgroundsPageOpensAfterAMouseClickOrADoubleClick)
+{
+    storage->preferences.SetInt("BackgroundIndex", 5);
+    for (const bool doubleClick : {false, true}) {
+        SimulatedApp& app = LogIn("counselor");
+        app.world.input.AddTouch({Touch::Phase::Ended, {}});
+        app.Click("DecideButton");
+        simulation.Step();
+        if (doubleClick) {
+            Click(app, "DecideButton");
+            app.Click("BackgroundSelectionIndicator");
+        }
+        simulation.Run(0.5);
+        EXPECT_EQ(app.Get<ScrollView>("BackgroundPanel/Picker").position, 1) << doubleClick;
+        EXPECT_NO_THROW(app.Click("BackgroundPanel/Thumbnail5")) << doubleClick;
+        EXPECT_THROW(app.Click("BackgroundPanel/NextPageButton"), std::runtime_error) << doubleClick;
+    }
+}
+
 TEST_F(PreparationTest, AClientSkipsTheBackgroundAndStaleChoicesBecomeTheFirst)
 {
     storage->preferences.SetInt("AvatarIndex", PresetCount);

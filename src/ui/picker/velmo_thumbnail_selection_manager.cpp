@@ -47,6 +47,8 @@ Routine VelmoThumbnailSelectionManager::GenerateThumbnails(std::vector<Sprite> t
         AddImage(*dotParent, "Dot", inactiveDotSprite);
     currentPage = std::clamp(_currentIndex / thumbnailsPerPage, 0, std::max(PageCount() - 1, 0));
     UpdatePage();
+    // The click that opened this panel has ended here too, and its snap would pull the view back to the first page.
+    move_.Stop();
     scrollRect->position = ScrollPositionOf(currentPage);
 }
 
@@ -73,8 +75,8 @@ void VelmoThumbnailSelectionManager::OnClickThumbnail(int index)
 
 void VelmoThumbnailSelectionManager::UpdatePage()
 {
-    // In the next frame, when the pages and dots of an earlier list are gone.
-    StartRoutine(CallAfter(0, [this] { RefreshPages(); }));
+    // In the next frame, when the pages and dots of an earlier list are gone. The panel may be hidden by then.
+    StartTask(CallAfter(0, [this] { RefreshPages(); }));
 }
 
 void VelmoThumbnailSelectionManager::RefreshPages()
@@ -144,8 +146,9 @@ void VelmoThumbnailSelectionManager::GoToPage(int page)
 {
     currentPage = std::clamp(page, 0, std::max(PageCount() - 1, 0));
     UpdatePage();
+    move_.Stop();
     // A task, or hiding the panel in mid-turn would leave it between two pages.
-    StartTask(SmoothMove(scrollRect->position, ScrollPositionOf(currentPage)));
+    move_ = StartTask(SmoothMove(scrollRect->position, ScrollPositionOf(currentPage)));
 }
 
 Routine VelmoThumbnailSelectionManager::SmoothMove(float start, float end)

@@ -52,6 +52,7 @@ private:
     std::vector<Handle<SceneObject>> pages;
     int currentPage = 0;
     int _currentIndex = 0;
+    RoutineHandle move_;
 
     Vector2 touchStartPos;
     Vector2 touchEndPos;
