@@ -1,3 +1,4 @@
+#include "core/bootstrap/platform_manager.h"
 #include "platform/controls/dropdown.h"
 #include "platform/phone/restarter.h"
 #include "room/performance/velmo_mobile_performance_manager.h"
@@ -12,6 +13,23 @@ namespace {
 bool HasRelaunched(SimulatedApp& app)
 {
     return app.world.HasQuit() && app.world.State<Restarter>().IsRelaunching();
+}
+
+TEST(Bootstrap, TheDeviceDecidesTheSceneAndWhichObjectsAreSwitchedOff)
+{
+    for (const RuntimePlatform platform : {RuntimePlatform::Linux, RuntimePlatform::Android, RuntimePlatform::Ios}) {
+        Simulation simulation;
+        SimulatedApp& app = simulation.Launch({.platform = platform});
+        EXPECT_EQ(app.Shows("TrackingPanel"), platform != RuntimePlatform::Linux);
+
+        SceneObject& object = app.Enter().Root().AddChild("Late", false);
+        auto& manager = object.AddComponent<PlatformManager>();
+        manager.OnAndroidDisableObject.emplace_back(object.AddChild("NotOnAndroid"));
+        manager.OnIosDisableObject.emplace_back(object.AddChild("NotOnIos"));
+        object.SetActive(true);
+        EXPECT_EQ(app.Shows("NotOnAndroid"), platform != RuntimePlatform::Android);
+        EXPECT_EQ(app.Shows("NotOnIos"), platform != RuntimePlatform::Ios);
+    }
 }
 
 TEST(Restart, OnlyAPhonesFirstStartOfAVersionRelaunches)
