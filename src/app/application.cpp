@@ -79,17 +79,21 @@ void Application::OpenWindow(PlatformEnum platform)
     window_->show();
 }
 
-int Application::Run()
+void Application::QuitOnSignals()
 {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { terminationRequested = 1; });
-    QTimer signalPoll;
-    signalPoll.callOnTimeout([this] {
+    auto* signalPoll = new QTimer(&*window_);
+    signalPoll->callOnTimeout([this] {
         if (terminationRequested)
             world_->RequestQuit();
     });
-    signalPoll.start(std::chrono::milliseconds(100));
+    signalPoll->start(std::chrono::milliseconds(100));
+}
 
+int Application::Run()
+{
+    QuitOnSignals();
     QObject::connect(&*window_, &WorldWindow::ended, [] { QCoreApplication::exit(); });
     return QApplication::exec();
 }

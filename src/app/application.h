@@ -18,6 +18,8 @@ public:
     World& GetWorld() { return *world_; }
     WorldWindow& Window() { return *window_; }
 
+    /// From now on SIGTERM and SIGINT ask the world to quit.
+    void QuitOnSignals();
     /// Runs until the user, SIGTERM or SIGINT ends the application.
     int Run();
 

@@ -56,6 +56,15 @@ TEST_F(RoomProcesses, TypedLinesComeOutAsBubbles)
                 HasSubstr("bubble: あき: 十三文字よりも長い、みんなへの一言🙂\n"));
 }
 
+TEST_F(RoomProcesses, SigtermEndsAVisitWithItsExitNotice)
+{
+    const auto counselor = Visit("counselor");
+    ASSERT_TRUE(counselor->WaitForOutput("entered")) << counselor->Errors();
+    EXPECT_EQ(counselor->Stop(SIGTERM), 1);
+    EXPECT_THAT(counselor->Errors(), HasSubstr("ended before the visit was over"));
+    EXPECT_THAT(server.Notices(), HasSubstr("exit.php"));
+}
+
 TEST_F(RoomProcesses, ACounselorWhoWasKilledOpensTheRoomAgainAtOnce)
 {
     const auto killed = Visit("counselor");

@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     try {
         program.parse(argc, argv);
         return RunApplication(argc, argv, options, [&](Application& application) {
+            application.QuitOnSignals();
             test::Visitor(application, plan).Play();
             return 0;
         });

@@ -114,10 +114,10 @@ void Visitor::ReportUsage()
 
 void Visitor::Quit()
 {
+    window_.watch = {};
     // Quitting waits for the exit notice.
     world_.RequestQuit();
     window_.WaitUntil("the application's end", [this] { return world_.HasQuit(); });
-    Say("left");
 }
 
 void Visitor::RequireRoom()

@@ -1,6 +1,7 @@
 #include "visitor/visitor.h"
 
 #include "platform/controls/label.h"
+#include "platform/phone/restarter.h"
 #include "platform/system/text.h"
 
 #include <iostream>
@@ -18,6 +19,16 @@ Visitor::Visitor(Application& application, VisitPlan plan)
 
 void Visitor::Play()
 {
+    try {
+        FollowPlan();
+    } catch (const std::exception&) {
+        Quit();
+        throw;
+    }
+}
+
+void Visitor::FollowPlan()
+{
     if (!Arrive())
         return;
     Chat();
@@ -28,6 +39,7 @@ void Visitor::Play()
     for (int visit = 1; visit < plan_.visits; ++visit)
         ComeAgain();
     Quit();
+    Say("left");
 }
 
 bool Visitor::Arrive()
@@ -69,6 +81,8 @@ void Visitor::Say(const std::string& line)
 
 void Visitor::Watch()
 {
+    if (world_.HasQuit() && !world_.State<Restarter>().IsRelaunching())
+        throw std::runtime_error("the application was ended before the visit was over");
     WatchBubbles();
     const std::string dialog = window_.Shows("Dialog") && !window_.Shows("RestartCover")
         ? window_.Find("DialogText")->GetComponent<Label>()->text

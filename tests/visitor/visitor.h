@@ -33,12 +33,13 @@ class Visitor {
 public:
     Visitor(Application& application, VisitPlan plan);
 
-    /// Throws when it cannot get as far as the plan goes.
+    /// Throws when it cannot get as far as the plan goes, once the application has ended in good order.
     void Play();
     /// The same, as far as into the room. False when the plan ends sooner.
     bool Arrive();
 
 private:
+    void FollowPlan();
     /// False when this run has nothing left to do.
     bool WaitForStart();
     void PutAwayAndBringBack();
