@@ -6,6 +6,7 @@
 namespace velmo::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -48,6 +49,23 @@ TEST_F(Relay, NotOneByteOfAPrivateLineOrOfAnothersReplayReachesAThirdConnection)
     EXPECT_THAT(received, Not(HasSubstr("秘密")));
     EXPECT_THAT(received, HasSubstr("みんなへ"));
     EXPECT_EQ(received.find("みんなへ"), received.rfind("みんなへ"));
+}
+
+TEST_F(Relay, AConnectionBeyondTheRoomLimitIsSentNoLine)
+{
+    Say(aki, "前からの話");
+    Introduce();
+    RogueClient fourth{sim, counselor};
+    fourth.GetReady();
+    fourth.Introduce("fourth");
+    RogueClient fifth{sim, counselor};
+    fifth.GetReady();
+    fifth.Introduce("fifth");
+    Say(aki, "今の話");
+    ASSERT_TRUE(fifth.IsConnected()) << "it has a moment to leave by itself";
+
+    EXPECT_THAT(fourth.Received(), AllOf(HasSubstr("前からの話"), HasSubstr("今の話")));
+    EXPECT_THAT(fifth.Received(), AllOf(Not(HasSubstr("前からの話")), Not(HasSubstr("今の話"))));
 }
 
 TEST_F(Relay, AClientCanNeitherForgeNorHideALine)

@@ -4,6 +4,7 @@
 #include "platform/system/text.h"
 #include "room/chat/velmo_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"
+#include "room/connection/velmo_room_manager.h"
 
 namespace velmo {
 
@@ -52,10 +53,11 @@ VelmoPlayerTextChatManager::Line VelmoPlayerTextChatManager::Vetted(const Messag
 
 void VelmoPlayerTextChatManager::Deliver(const MessageInfo& line, const NullableString& transferTargetUserId) const
 {
-    // A client that has yet to give its user id gets the line with the replay.
+    // A client that has yet to give its user id gets the line with the replay. One beyond the room's limit gets
+    // neither, even if it stays on when told to leave.
     const auto isAddressed = [&](const NetworkConnection& client) {
         const Handle<VelmoPlayerManager> player = VelmoPlayerManager::Of(client);
-        return player && player->playerUserId.Value()
+        return player && player->playerUserId.Value() && VelmoRoomManager::HasPlaceInRoom(client)
             && VelmoChatManager::IsFor(*player->playerUserId.Value(), line, transferTargetUserId);
     };
     RpcReceiveChatMessage.Where(isAddressed, line, transferTargetUserId);

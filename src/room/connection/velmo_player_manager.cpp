@@ -206,7 +206,7 @@ void VelmoPlayerManager::ObeyKick(KickReason reason) const
 void VelmoPlayerManager::OnPlayerUserIdChanged(const NullableString& oldValue, const NullableString& newValue)
 {
     LogChange("PlayerUserId", oldValue, newValue);
-    if (IsServer() && !IsLocalPlayer())
+    if (IsServer() && !IsLocalPlayer() && VelmoRoomManager::HasPlaceInRoom(*Identity().Owner()))
         VelmoChatManager::Instance()->SendPreviousChatLogsToNewPlayer(*newValue);
 }
 

@@ -56,6 +56,9 @@ public:
     /// On every peer, for each player whose role has become known.
     void AddNewPlayer(VelmoPlayerManager& newPlayer);
     void UpdatePlayerList();
+    /// For the host: whether the client's player object is among the first `MaxPlayerCount` of the room. A client
+    /// beyond them has only until it leaves by itself, and is sent no chat line in that time.
+    static bool HasPlaceInRoom(const NetworkConnection& client);
 
     // Leaving.
     void LeaveRoom() override;

@@ -98,6 +98,12 @@ std::string VelmoRoomManager::SetMyNickName() const
     return candidate;
 }
 
+bool VelmoRoomManager::HasPlaceInRoom(const NetworkConnection& client)
+{
+    const Handle<NetworkIdentity> player = client.Player();
+    return player && CountPlayersAheadOf(player->Id(), Network().Connections()) < MaxPlayerCount();
+}
+
 void VelmoRoomManager::GuardConnections()
 {
     const std::vector<Handle<NetworkConnection>> connections = Network().Connections();
@@ -106,7 +112,7 @@ void VelmoRoomManager::GuardConnections()
             continue;
         const Handle<VelmoPlayerManager> player = VelmoPlayerManager::Of(*connection);
         const bool isKnown = player && player->objectRole.Value() != PlayerRole::Undefined;
-        const bool isTooMany = player && CountPlayersAheadOf(player->Identity().Id(), connections) >= MaxPlayerCount();
+        const bool isTooMany = player && !HasPlaceInRoom(*connection);
         const double age = World::Current().Time() - connection->ConnectedAt();
         if (isKnown && !isTooMany) {
             connection->AdmitToVoice();
