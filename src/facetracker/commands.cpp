@@ -41,7 +41,7 @@ void PrintSpeeds(const Path& modelFolder)
     constexpr int pictures = 50;
     constexpr int edge = 360;
     const GrayImage blank{edge, edge, Bytes(edge * edge)};
-    const Window box{{edge / 4, edge / 4}, {edge / 2, 0}};
+    const Window box{{edge / 4.0F, edge / 4.0F}, {edge / 2.0F, 0}};
     FaceModels models(modelFolder);
     for (int passes = 1; passes <= FaceFollower::MaxPasses; ++passes) {
         FaceFollower follower(models, passes);
