@@ -7,7 +7,8 @@ namespace velmo {
 
 FeatureScales FeatureScales::Measure(std::span<const float> features, std::size_t cols)
 {
-    const auto rows = static_cast<double>(features.size() / cols);
+    const std::size_t rowCount = features.size() / cols;
+    const auto rows = static_cast<double>(rowCount);
     FeatureScales scales{std::vector<double>(cols), std::vector<double>(cols)};
     for (std::size_t i = 0; i < features.size(); ++i)
         scales.means[i % cols] += features[i];

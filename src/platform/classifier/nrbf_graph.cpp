@@ -14,7 +14,7 @@ namespace {
 class CopyBudget {
 public:
     template <class T>
-    const T& Charge(const T& container)
+    T Charge(const T& container)
     {
         spent_ += sizeof container + std::span(container).size_bytes();
         if (spent_ > MaxBytes)

@@ -173,6 +173,7 @@ private:
     void PutObject(ObjectId id, const Record& record)
     {
         std::vector<DeclaredMember> members;
+        members.reserve(record.members.size());
         for (const Member& member : record.members)
             members.push_back({member.name, std::visit(TypeOf(), member.value)});
         BeginInstance(id, TypeOf()(&record), members);

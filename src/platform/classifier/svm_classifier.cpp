@@ -8,6 +8,7 @@ template <class T>
 std::vector<T*> RowPointers(std::vector<std::vector<T>>& rows)
 {
     std::vector<T*> pointers;
+    pointers.reserve(rows.size());
     for (std::vector<T>& row : rows)
         pointers.push_back(row.data());
     return pointers;
