@@ -65,6 +65,7 @@ void HostSession::SendToClients(ByteView message, const std::function<bool(const
 std::vector<Handle<NetworkConnection>> HostSession::Connections()
 {
     std::vector<Handle<NetworkConnection>> connections;
+    connections.reserve(connections_.size());
     for (auto& [peer, connection] : connections_)
         connections.emplace_back(connection);
     return connections;

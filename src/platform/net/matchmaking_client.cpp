@@ -54,6 +54,7 @@ void MatchmakingClient::ListMatches(int page, int pageSize, const MatchData& fil
             if (!answer.success)
                 return callback(false, std::nullopt);
             std::vector<Match> matches;
+            matches.reserve(answer.matches.size());
             for (const transport::Match& listed : answer.matches)
                 matches.push_back({.id = listed.id, .data = listed.data});
             callback(true, matches);
