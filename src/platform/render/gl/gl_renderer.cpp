@@ -13,9 +13,10 @@ void Fill(QOpenGLBuffer& buffer, const std::vector<T>& items)
     buffer.allocate(items.data(), static_cast<int>(items.size() * sizeof(T)));
 }
 
+/// OpenGL takes an offset into the bound buffer in the place of a pointer.
 const void* BufferOffset(std::size_t bytes)
 {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): the offset is never dereferenced
 }
 
 } // namespace
