@@ -40,6 +40,7 @@ pid_t Spawn(const Launch& launch, const Handles& handles)
 {
     std::vector<std::string> arguments = SplitCommandLine(launch.commandLine);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
