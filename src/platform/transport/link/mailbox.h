@@ -24,7 +24,9 @@ public:
     {
         constexpr std::size_t MaxBacklog = 16 * 1024 * 1024;
         const std::scoped_lock lock(mutex_);
-        if ((backlogs_[sender] += sizeof event + event.message.size()) > MaxBacklog)
+        std::size_t& backlog = backlogs_[sender];
+        backlog += sizeof event + event.message.size();
+        if (backlog > MaxBacklog)
             return false;
         events_.push_back(std::move(event));
         return true;

@@ -4,7 +4,7 @@ namespace velmo::transport {
 
 namespace {
 
-const ServerAccess& Checked(const ServerAccess& server)
+ServerAccess Checked(const ServerAccess& server)
 {
     if (server.address.host.empty() || server.address.port == 0)
         throw NetworkError("no address to connect to");
