@@ -23,6 +23,7 @@ Vector2 ToVector(const dlib::point& point)
 
 dlib::shape_predictor LoadPredictor(const Path& path)
 {
+    constexpr const char* NotAModel = "not a model of 68 face landmarks";
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw FileError(path, "the face model cannot be opened");
@@ -33,8 +34,9 @@ dlib::shape_predictor LoadPredictor(const Path& path)
             return predictor;
     } catch (const std::exception&) {
         // The library's own text is a trace of C++ type names.
+        throw FileError(path, NotAModel);
     }
-    throw FileError(path, "not a model of 68 face landmarks");
+    throw FileError(path, NotAModel);
 }
 
 } // namespace

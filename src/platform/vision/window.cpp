@@ -72,7 +72,8 @@ GrayImage Resample(const GrayImage& image, const Window& window, int width, int 
             float sum = 0;
             for (const Vector2 offset : offsets)
                 sum += Bilinear(image, window.ToImage({x + offset.x, y + offset.y}));
-            *pixel++ = static_cast<std::uint8_t>(sum * share + 0.5F);
+            // The mean lies in [0, 255], where adding a half and truncating rounds to nearest without a call per pixel.
+            *pixel++ = static_cast<std::uint8_t>(sum * share + 0.5F); // NOLINT(bugprone-incorrect-roundings)
         }
     }
     return result;

@@ -49,8 +49,10 @@ std::vector<CaptureMode> CameraSource::Modes(int camera)
 
 CameraSource::CameraSource(const CaptureRequest& request)
     : framesPerSecond_(request.framesPerSecond)
+    // NOLINTBEGIN(bugprone-throw-keyword-missing): the mailbox keeps these to throw when the camera falls silent.
     , mailbox_(request.previewEdge, {CameraUnusable, "the camera gives no picture"},
                {CameraLost, "the camera has stopped giving pictures"})
+    // NOLINTEND(bugprone-throw-keyword-missing)
     , camera_(FindDevice(request.camera))
 {
     const QCameraDevice device = camera_.cameraDevice();
