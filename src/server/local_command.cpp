@@ -57,7 +57,7 @@ void Serve(const LocalOptions& options)
 
     const SystemClock clock;
     Backend backend(std::move(accounts), clock, [&notices](const JsonRecord& notice) {
-        return static_cast<bool>(notices << notice.ToJson() << std::endl);
+        return static_cast<bool>(notices << notice.ToJson() << '\n' << std::flush);
     });
     const BackendServer web(backend);
     const RoomServers rooms;

@@ -27,7 +27,7 @@ void HoldTerminationSignals()
 
 void ServeUntilTerminated()
 {
-    std::cout << "ready" << std::endl;
+    std::cout << "ready\n" << std::flush;
     const sigset_t signals = TerminationSignals();
     int received = 0;
     sigwait(&signals, &received);
