@@ -126,9 +126,9 @@ TEST(Loudspeaker, ItsEchoIsCancelledWhileTheUserIsStillHeard)
     }
 }
 
-TEST(EchoReference, StaysSeamlessUnderUnevenCallbacksAndFollowsALastingShift)
+TEST(EchoReference, HandsOnEachPlayedSampleOncePausesWhileTheSpeakerIsDryAndSkipsOnlyALastingSurplus)
 {
-    // Each sample tells its own place.
+    // Each sample tells its own place; 0 is silence.
     struct Counting : Playable {
         float next = 0;
         bool MixInto(std::span<float> output) override
@@ -142,22 +142,43 @@ TEST(EchoReference, StaysSeamlessUnderUnevenCallbacksAndFollowsALastingShift)
     speaker.Open(devices);
     speaker.Play(std::make_shared<Counting>());
     EchoReference reference;
-    const auto startAfter = [&](double playedSeconds) {
+    long last = 0;
+    long silent = 0;
+    long skipped = 0;
+    const auto frameAfter = [&](double playedSeconds) {
         devices.Advance(playedSeconds);
-        return std::lround(reference.Next(speaker, 0).front() * (1 << 20)) - 1;
+        for (const float sample : reference.Next(speaker, 0)) {
+            const long place = std::lround(sample * (1 << 20));
+            silent += place == 0;
+            if (place != 0)
+                skipped += place - std::exchange(last, place) - 1;
+        }
     };
 
-    long start = startAfter(0.1037);
-    EXPECT_EQ(start, speaker.PlayedCount() - FrameSamples);
+    frameAfter(0.1037);
+    EXPECT_EQ(last, speaker.PlayedCount());
+    silent = 0;
+    skipped = 0;
     for (int frame = 0; frame < 200; ++frame)
-        ASSERT_EQ(startAfter(frame % 2 ? 0.016 : 0.004), start += FrameSamples);
+        frameAfter(frame % 2 ? 0.016 : 0.004);
+    EXPECT_LT(silent, FrameSamples) << "only until the first early frame";
 
-    for (const double hiccup : {0.0, 0.05}) {
-        startAfter(hiccup);
-        for (int frame = 0; frame < 70; ++frame)
-            start = startAfter(0.01);
-        EXPECT_EQ(start, speaker.PlayedCount() - FrameSamples) << hiccup;
-    }
+    // The microphone goes on for 50 ms while the speaker, whose device has 6 ms in hand, plays nothing.
+    silent = 0;
+    for (int frame = 0; frame < 5; ++frame)
+        frameAfter(0);
+    for (int frame = 0; frame < 20; ++frame)
+        frameAfter(0.01);
+    EXPECT_EQ(silent, SamplesIn(50) - 288);
+    EXPECT_EQ(skipped, 0);
+
+    // The speaker's device takes 50 ms more than the microphone does.
+    devices.Advance(0.05);
+    for (int frame = 0; frame < 200; ++frame)
+        frameAfter(0.01);
+    EXPECT_EQ(last, speaker.PlayedCount());
+    EXPECT_GT(skipped, 0);
+    EXPECT_LE(skipped, SamplesIn(50));
 }
 
 TEST_F(SoundEngineTest, SteadyNoiseIsTurnedDown)
