@@ -11,14 +11,23 @@ using Clock = std::chrono::steady_clock;
 void MeasureRelay();
 void MeasureMatchmaker();
 
-/// The threads on which the simulated applications run.
+/// The program's command line when it runs as one of the relay's load processes.
+inline constexpr std::string_view DriveCommand = "--drive-rooms";
+int DriveRooms(const std::vector<std::string>& arguments);
+
+/// The threads on which the simulated applications run, each the network thread of a few of them.
 class Machines {
 public:
+    explicit Machines(std::size_t count = 3)
+    {
+        while (networks_.size() < count)
+            networks_.push_back(transport::MakeSocketNetwork());
+    }
+
     transport::Network& Next() { return *networks_.at(next_++ % networks_.size()); }
 
 private:
-    std::array<std::unique_ptr<transport::Network>, 3> networks_{
-        transport::MakeSocketNetwork(), transport::MakeSocketNetwork(), transport::MakeSocketNetwork()};
+    std::vector<std::unique_ptr<transport::Network>> networks_;
     std::size_t next_ = 0;
 };
 

@@ -41,7 +41,8 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds pati
     return true;
 }
 
-Program::Program(const std::string& name, std::vector<std::string> arguments, std::vector<std::string> environment)
+Program::Program(const std::string& name, std::vector<std::string> arguments, std::vector<std::string> environment,
+                 Session session)
 {
     const Path ours = ProgramFolder() / name;
     arguments.insert(arguments.begin(), std::filesystem::exists(ours) ? ours.string() : name);
@@ -55,6 +56,8 @@ Program::Program(const std::string& name, std::vector<std::string> arguments, st
     id_ = fork();
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (session == Session::Own)
+            setsid();
         dup2(output, STDOUT_FILENO);
         dup2(errors, STDERR_FILENO);
         execvpe(argv[0], argv.data(), envp.data());

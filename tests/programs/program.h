@@ -20,8 +20,13 @@ inline constexpr std::chrono::seconds Patience(90);
 /// A child process. It is killed when this object, or the test's process, ends.
 class Program {
 public:
+    /// A process in a session of its own is scheduled apart from its parent, as a service or another machine would
+    /// be: where the system shares the processor out by session, neither can then take the other's share.
+    enum class Session { Parents, Own };
+
     /// `name` is one of our own programs, or else looked up in PATH. `environment` holds NAME=VALUE additions.
-    Program(const std::string& name, std::vector<std::string> arguments, std::vector<std::string> environment = {});
+    Program(const std::string& name, std::vector<std::string> arguments, std::vector<std::string> environment = {},
+            Session session = Session::Parents);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();

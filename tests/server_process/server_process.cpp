@@ -6,9 +6,10 @@
 namespace velmo::test {
 
 ServerProcess::ServerProcess(std::string command, std::vector<std::string> options, const transport::Identity& identity,
-                             const std::string& accessKey)
+                             const std::string& accessKey, Program::Session session)
     : command_(std::move(command))
     , options_(std::move(options))
+    , session_(session)
     , access_{{"127.0.0.1", 0}, identity.Fingerprint(), accessKey}
 {
     WriteFileAtomically(folder_ / "certificate.pem", AsBytes(identity.certificate));
@@ -26,7 +27,7 @@ void ServerProcess::Start()
                                        "--private-key=" + (folder_ / "key.pem").string(),
                                        "--access-key-file=" + (folder_ / "access-key").string()};
     arguments.insert(arguments.end(), options_.begin(), options_.end());
-    program_.emplace("velmo-server", std::move(arguments));
+    program_.emplace("velmo-server", std::move(arguments), std::vector<std::string>{}, session_);
     if (!program_->WaitForOutput("ready"))
         throw std::runtime_error("the server does not start: " + program_->Errors());
     constexpr std::string_view Announcement = "listening on port ";

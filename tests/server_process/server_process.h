@@ -14,7 +14,7 @@ public:
     /// Waits until it listens. When it ends instead, throws `std::runtime_error` with what it has printed.
     ServerProcess(std::string command, std::vector<std::string> options = {},
                   const transport::Identity& identity = transport::Identity::Make(),
-                  const std::string& accessKey = AccessKey);
+                  const std::string& accessKey = AccessKey, Program::Session session = Program::Session::Parents);
 
     const transport::ServerAccess& Access() const { return access_; }
 
@@ -30,6 +30,7 @@ private:
     TemporaryFolder folder_;
     std::string command_;
     std::vector<std::string> options_;
+    Program::Session session_;
     transport::ServerAccess access_;
     std::optional<Program> program_;
 };
