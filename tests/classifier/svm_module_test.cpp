@@ -107,6 +107,16 @@ TEST_F(SvmModuleTest, GivesNoHandleForWhatCannotBeTrained)
         EXPECT_FALSE(Train(plain));
     }
     weights.clear();
+    for (const float label : {-1.0F, 0.5F, static_cast<float>(Classes), NAN}) {
+        const float kept = std::exchange(labels[5], label);
+        EXPECT_FALSE(Train(plain)) << "label " << label;
+        labels[5] = kept;
+    }
+    const auto trainShaped = [&](int rows, int cols) {
+        return Model(plain.trainModel(features, labels, {}, rows, cols, Classes, false, 2));
+    };
+    for (const auto& [rows, cols] : {std::pair{Rows, 0}, {0, Cols}, {-1, Cols}, {Rows + 1, Cols}, {Rows, Cols + 1}})
+        EXPECT_FALSE(trainShaped(rows, cols)) << rows << " rows of " << cols;
     features[7] = INFINITY;
     EXPECT_FALSE(Train(plain));
 }

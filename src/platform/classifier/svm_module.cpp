@@ -18,6 +18,11 @@ bool IsPositive(float value)
     return std::isfinite(value) && value > 0;
 }
 
+bool IsClassNumber(float label, int classes)
+{
+    return label >= 0 && label < static_cast<float>(classes) && std::trunc(label) == label;
+}
+
 } // namespace
 
 SvmHandle SvmModule::trainModel(std::span<const float> features, std::span<const float> labels,
@@ -27,13 +32,19 @@ SvmHandle SvmModule::trainModel(std::span<const float> features, std::span<const
     const bool weightsFit = weights.empty() || std::ssize(weights) >= classes;
     if (classes < 2 || !IsPositive(C) || !weightsFit || !std::ranges::all_of(weights, IsPositive))
         return nullptr;
-    FeatureScales scales = FeatureScales::Measure(features.first(static_cast<std::size_t>(rows) * cols), cols);
+    const std::size_t cells = static_cast<std::size_t>(rows) * cols;
+    if (rows <= 0 || cols <= 0 || features.size() < cells || std::ssize(labels) < rows)
+        return nullptr;
+    labels = labels.first(rows);
+    if (!std::ranges::all_of(labels, [classes](float label) { return IsClassNumber(label, classes); }))
+        return nullptr;
+    FeatureScales scales = FeatureScales::Measure(features.first(cells), cols);
     if (!scales.AreValidFor(cols))
         return nullptr;
 
     SvmProblem problem{std::vector<SvmClassRows>(classes), 1.0 / cols, C, probability};
     for (int row = 0; row < rows; ++row)
-        problem.classes.at(static_cast<std::size_t>(labels[row])).rows.push_back(scales.Apply(features, row));
+        problem.classes[static_cast<std::size_t>(labels[row])].rows.push_back(scales.Apply(features, row));
     for (int i = 0; i < classes; ++i) {
         if (problem.classes[i].rows.empty())
             return nullptr;

@@ -20,8 +20,9 @@ class SvmModule {
 public:
     virtual ~SvmModule() = default;
 
-    /// `weights` is empty or holds one for each class. Null unless there are at least two classes, each has a row,
-    /// every feature is finite, and `C` and the weights are positive.
+    /// `weights` is empty or holds one for each class. Null unless `features` and `labels` hold the rows, every
+    /// label is a class number, there are at least two classes, each has a row, every feature is finite, and `C` and
+    /// the weights are positive.
     SvmHandle trainModel(std::span<const float> features, std::span<const float> labels, std::span<const float> weights,
                          int rows, int cols, int classes, bool probability, float C) const;
 
