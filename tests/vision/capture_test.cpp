@@ -1,5 +1,6 @@
 #include "platform/vision/cameras/system_camera_list.h"
 #include "platform/vision/capture/capture_mode.h"
+#include "platform/vision/capture/frame_conversion.h"
 #include "platform/vision/capture/frame_mailbox.h"
 #include "support/temporary_folder.h"
 
@@ -96,6 +97,38 @@ TEST(Capture, ReadsThePixelFormatsOfCameras)
         ASSERT_EQ(frame.preview.rgba.size(), 16);
         EXPECT_GT(frame.preview.rgba[0], 220);
         EXPECT_LT(frame.preview.rgba[1] + frame.preview.rgba[2], 20);
+    }
+}
+
+TEST(Capture, ReadsFramesOfOddSizesWithinTheirPlanesAndRefusesSlivers)
+{
+    using enum QVideoFrameFormat::PixelFormat;
+    // One brightness and one colour everywhere; a sample from beyond a plane shows as another colour.
+    const auto fill = [](QVideoFrame& frame) {
+        frame.map(QVideoFrame::WriteOnly);
+        const bool packed = frame.planeCount() == 1;
+        for (int plane = 0; plane < frame.planeCount(); ++plane)
+            std::fill_n(frame.bits(plane), frame.mappedBytes(plane), packed ? 128 : std::array{70, 90, 240}[plane]);
+        frame.unmap();
+    };
+    for (const auto format : {Format_YUV420P, Format_YUV422P, Format_YV12, Format_NV12, Format_YUYV, Format_P010}) {
+        for (const QSize size : {QSize(3, 3), QSize(5, 2), QSize(33, 17)}) {
+            SCOPED_TRACE(testing::Message() << format << " " << size.width() << " x " << size.height());
+            QVideoFrame source(QVideoFrameFormat(size, format));
+            fill(source);
+            const int edge = std::min(size.width(), size.height());
+            const std::optional<Frame> frame = ConvertFrame(source, edge);
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame->image.pixels.size(), size.width() * size.height());
+            EXPECT_THAT(frame->image.pixels, testing::Each(frame->image.pixels[0]));
+            const std::span rgba = frame->preview.rgba;
+            for (std::size_t i = 4; i < rgba.size(); i += 4)
+                ASSERT_TRUE(std::ranges::equal(rgba.subspan(i, 4), rgba.first(4))) << "at pixel " << i / 4;
+        }
+    }
+    for (const QSize size : {QSize(1, 1), QSize(4, 1), QSize(1, 4)}) {
+        QVideoFrame sliver(QVideoFrameFormat(size, Format_YUV420P));
+        EXPECT_FALSE(ConvertFrame(sliver, 0));
     }
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
+constexpr int MinEdge = 2;
+
 /// Where one of Y, U and V lies: its plane, the first sample's byte and the bytes from one sample to the next.
 struct Channel {
     int plane, first, step;
@@ -38,15 +40,41 @@ constexpr YuvLayout YuvLayouts[] = {
     {QVideoFrameFormat::Format_P016, {0, 0, 2}, {1, 0, 4}, {1, 2, 4}, 2, 8},
 };
 
-/// Reads one channel of a mapped frame.
-auto Sampler(const QVideoFrame& frame, Channel channel, int extraBits)
-{
-    return [first = frame.bits(channel.plane) + channel.first, step = channel.step,
-            stride = static_cast<std::ptrdiff_t>(frame.bytesPerLine(channel.plane)), extraBits](int x, int y) -> int {
-        const uchar* sample = first + y * stride + x * step;
-        return extraBits == 0 ? sample[0] : (sample[0] | sample[1] << 8) >> extraBits;
-    };
-}
+/// Reads one channel of a mapped frame. Cameras and Qt round the colour planes of an odd size up or down, so a place
+/// beyond the plane's last row or column reads that row or column.
+class Sampler {
+public:
+    Sampler(const QVideoFrame& frame, Channel channel, int extraBits)
+        : step_(channel.step)
+        , stride_(frame.bytesPerLine(channel.plane))
+        , extraBits_(extraBits)
+    {
+        const std::ptrdiff_t sampleBytes = extraBits == 0 ? 1 : 2;
+        if (frame.bits(channel.plane) && stride_ >= channel.first + sampleBytes) {
+            first_ = frame.bits(channel.plane) + channel.first;
+            lastRow_ = static_cast<int>(frame.mappedBytes(channel.plane) / stride_) - 1;
+            lastColumn_ = static_cast<int>((stride_ - channel.first - sampleBytes) / step_);
+        }
+    }
+
+    /// Whether every place of a picture of this size lies in the plane.
+    bool Covers(QSize size) const { return lastColumn_ >= size.width() - 1 && lastRow_ >= size.height() - 1; }
+    bool IsEmpty() const { return !Covers({1, 1}); }
+
+    int operator()(int x, int y) const
+    {
+        const uchar* sample = first_ + std::min(y, lastRow_) * stride_ + std::min(x, lastColumn_) * step_;
+        return extraBits_ == 0 ? sample[0] : (sample[0] | sample[1] << 8) >> extraBits_;
+    }
+
+private:
+    const uchar* first_ = nullptr;
+    std::ptrdiff_t step_;
+    std::ptrdiff_t stride_;
+    int extraBits_;
+    int lastRow_ = -1;
+    int lastColumn_ = -1;
+};
 
 /// BT.601 with video levels, which is near enough for a preview.
 Rgb ToRgb(int y, int u, int v)
@@ -79,11 +107,13 @@ Frame Gather(QSize size, int previewEdge, Brightness brightness, Colour colour)
     return frame;
 }
 
-Frame FromYuv(const QVideoFrame& source, const YuvLayout& layout, int previewEdge)
+std::optional<Frame> FromYuv(const QVideoFrame& source, const YuvLayout& layout, int previewEdge)
 {
-    const auto luma = Sampler(source, layout.y, layout.extraBits);
-    const auto u = Sampler(source, layout.u, layout.extraBits);
-    const auto v = Sampler(source, layout.v, layout.extraBits);
+    const Sampler luma(source, layout.y, layout.extraBits);
+    const Sampler u(source, layout.u, layout.extraBits);
+    const Sampler v(source, layout.v, layout.extraBits);
+    if (!luma.Covers(source.size()) || u.IsEmpty() || v.IsEmpty())
+        return std::nullopt;
     return Gather(source.size(), previewEdge, luma, [&](int x, int y) {
         return ToRgb(luma(x, y), u(x / 2, y / layout.colourRows), v(x / 2, y / layout.colourRows));
     });
@@ -94,7 +124,8 @@ QImage ToImage(const QVideoFrame& source)
     if (source.pixelFormat() == QVideoFrameFormat::Format_Jpeg)
         return QImage::fromData(source.bits(0), source.mappedBytes(0), "jpeg");
     const QImage::Format format = QVideoFrameFormat::imageFormatFromPixelFormat(source.pixelFormat());
-    if (format == QImage::Format_Invalid)
+    if (format == QImage::Format_Invalid || !source.bits(0)
+        || source.mappedBytes(0) < static_cast<qsizetype>(source.bytesPerLine(0)) * source.height())
         return {};
     return {source.bits(0), source.width(), source.height(), source.bytesPerLine(0), format};
 }
@@ -103,7 +134,8 @@ QImage ToImage(const QVideoFrame& source)
 
 std::optional<Frame> ConvertFrame(QVideoFrame source, int previewEdge)
 {
-    if (source.size().isEmpty() || !source.map(QVideoFrame::ReadOnly))
+    // Qt divides by half the height when it maps a planar frame of its own.
+    if (source.width() < MinEdge || source.height() < MinEdge || !source.map(QVideoFrame::ReadOnly))
         return std::nullopt;
     const auto unmap = qScopeGuard([&] { source.unmap(); });
 
