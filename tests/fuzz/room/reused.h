@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/avatar/vrm/vrm_reader.h"
+
+#include <algorithm>
 #include <memory>
 
 namespace velmo::fuzz {
@@ -10,6 +13,12 @@ template <class Stage>
 Stage& Reused()
 {
     constexpr int InputsPerStage = 50;
+    // Every application of every stage reads the preset avatars, which a process reads again once nothing holds them.
+    static const auto presets = [] {
+        std::vector<std::shared_ptr<const AvatarModel>> models;
+        std::ranges::transform(ShippedAvatarFiles(), std::back_inserter(models), LoadVrm);
+        return models;
+    }();
     static std::unique_ptr<Stage> stage;
     static int inputs = 0;
     if (inputs++ % InputsPerStage == 0 || stage->IsSpent()) {
