@@ -78,6 +78,21 @@ TEST_F(VrmReaderTest, ReadsPlainAndToonMaterials)
     EXPECT_EQ(toon.cull, Material::Cull::Front);
 }
 
+TEST_F(VrmReaderTest, ReadsTheLowestNormalizedIntegerAsMinusOne)
+{
+    // Bytes 9 and 10 of each vertex are the upper half of 1.0F, 0 and 0x80.
+    json description = Changed("/meshes/0/primitives/0/attributes/TEXCOORD_0", 5);
+    description["accessors"].push_back({{"bufferView", 0},
+                                        {"byteOffset", 9},
+                                        {"componentType", 5120},
+                                        {"normalized", true},
+                                        {"count", 3},
+                                        {"type", "VEC2"}});
+    const AvatarModel read = ReadVrm(MakeFile(description), "tiny.vrm");
+    for (const VertexPaint& paint : std::span(read.meshes.at(0)->paints).first(3))
+        EXPECT_EQ(paint.uv, (Vector2{0, -1}));
+}
+
 TEST_F(VrmReaderTest, RefusesAMeshWhoseMorphWeightsAreRepeatedOnManyNodes)
 {
     json description = Changed("/meshes/0/primitives/0/targets", json(20'000, json::object()));

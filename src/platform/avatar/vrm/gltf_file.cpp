@@ -2,8 +2,10 @@
 
 #include "platform/scene/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace velmo::vrm {
 
@@ -72,11 +74,14 @@ void Decode(ByteView bytes, std::size_t stride, bool normalized, Table& table)
     if (stride == 0)
         stride = rowSize;
     bytes = Slice(bytes, 0, rows == 0 ? 0 : (rows - 1) * stride + rowSize);
-    const float unit = normalized && std::is_integral_v<T> ? static_cast<float>(std::numeric_limits<T>::max()) : 1;
+    const bool scaled = normalized && std::is_integral_v<T>;
+    const float unit = scaled ? static_cast<float>(std::numeric_limits<T>::max()) : 1;
+    // The most negative integer lies a step below -1, which it stands for.
+    const float lowest = scaled && std::is_signed_v<T> ? -1 : -std::numeric_limits<float>::infinity();
     for (std::size_t row = 0; row < rows; ++row) {
         for (std::size_t i = 0; i < table.width; ++i)
             table.numbers[row * table.width + i] =
-                static_cast<float>(Load<T>(&bytes[row * stride + i * sizeof(T)])) / unit;
+                std::max(static_cast<float>(Load<T>(&bytes[row * stride + i * sizeof(T)])) / unit, lowest);
     }
 }
 
