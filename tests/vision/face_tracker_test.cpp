@@ -106,6 +106,14 @@ TEST_F(FaceTrackerTest, PoseIsCalmUnderNoiseAndFollowsAMove)
     EXPECT_NEAR(moved.position.z, still.position.z / 0.8F, 0.3F);
 }
 
+TEST_F(FaceTrackerTest, SeesNoFaceInAnImageWithoutPixelsAndFollowsOnAfterIt)
+{
+    Hold(Portrait());
+    for (const GrayImage& broken : {GrayImage{}, GrayImage{4, 4, Bytes(3)}, GrayImage{-1, 5, {}}})
+        EXPECT_FALSE(Track(broken)) << broken.width << " x " << broken.height;
+    EXPECT_TRUE(Track(Portrait()));
+}
+
 TEST_F(FaceTrackerTest, LetsGoOfAFaceThatLeavesAndFindsItAgainFarAway)
 {
     Hold(Portrait());

@@ -30,6 +30,10 @@ FaceTracker::FaceTracker(FaceModels& models, int passes)
 
 std::optional<Face> FaceTracker::Track(const GrayImage& image, double time)
 {
+    const bool whole = image.width > 0 && image.height > 0
+        && image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (!whole)
+        return std::nullopt;
     const std::optional<Sighting> sighting = follower_.Follow(image, time);
     if (!sighting)
         return std::nullopt;

@@ -13,7 +13,8 @@ public:
     /// The models must outlive the tracker.
     explicit FaceTracker(FaceModels& models, int passes = FaceFollower::MaxPasses);
 
-    /// None while no face is in view. `time` is in seconds from about the first picture.
+    /// None while no face is in view, and for an image whose pixels do not fill its size. `time` is in seconds from
+    /// about the first picture.
     std::optional<Face> Track(const GrayImage& image, double time);
 
 private:
