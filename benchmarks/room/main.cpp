@@ -2,13 +2,13 @@
 // mouth moves all the time and nobody speaks. Memory comes from four real windows.
 
 #include "programs/local_server.h"
+#include "programs/usage.h"
 #include "room/connection/velmo_player_manager.h"
 #include "room/sync/sync_blend_shape.h"
 #include "simulation/room_visit.h"
 #include "support/figure.h"
 #include "tracking/avatar/avatar_manager.h"
 
-#include <fstream>
 #include <thread>
 
 using namespace velmo;
@@ -98,14 +98,11 @@ private:
     std::vector<test::SimulatedApp*> apps_;
 };
 
-double PeakMegabytes(const test::Program& program)
+double PeakMegabytes(test::Program& program)
 {
-    std::ifstream status(Format("/proc/{}/status", program.Id()));
-    for (std::string word; status >> word;) {
-        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
-            return kibibytes * 1024 / 1e6;
-    }
-    throw std::runtime_error("a visitor has ended: " + program.Errors());
+    if (program.HasEnded())
+        throw std::runtime_error("a visitor has ended: " + program.Errors());
+    return test::UsageOf(program.Id()).peakMegabytes;
 }
 
 void MeasureMemory()
