@@ -30,7 +30,7 @@ class Stage {
 public:
     Stage()
     {
-        const std::vector<Path> files = ShippedAvatarFiles();
+        const std::vector<Path> files = ResourceFiles("avatars");
         for (int seat = 0; seat < AvatarCount; ++seat)
             AddAvatar(files.at(seat), (static_cast<float>(seat) - (AvatarCount - 1) / 2.0F) * SeatSpacing);
         camera.lens.fieldOfView = 32;

@@ -1,6 +1,6 @@
 #include "tools/commands.h"
 
-#include "platform/avatar/vrm/vrm_reader.h"
+#include "platform/system/files.h"
 #include "tools/avatar_sheet.h"
 #include "tools/presets/presets.h"
 
@@ -21,7 +21,7 @@ void AddAvatarsCommand(CLI::App& program)
     const auto files = std::make_shared<std::vector<Path>>();
     sheet->add_option("FILE.vrm", *files, "The avatars to draw; without any, the presets");
     sheet->callback([output, files] {
-        WriteAvatarSheet(output->as<std::string>(), files->empty() ? ShippedAvatarFiles() : *files);
+        WriteAvatarSheet(output->as<std::string>(), files->empty() ? ResourceFiles("avatars") : *files);
     });
 }
 

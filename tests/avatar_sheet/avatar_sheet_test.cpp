@@ -1,4 +1,4 @@
-#include "platform/avatar/vrm/vrm_reader.h"
+#include "platform/system/files.h"
 #include "platform/system/picture.h"
 #include "support/temporary_folder.h"
 #include "tools/avatar_sheet.h"
@@ -24,7 +24,7 @@ Bytes CellOf(const Picture& sheet, int column)
 TEST(AvatarSheetTest, EveryShapeOfAPresetGivesAPictureOfItsOwn)
 {
     const test::TemporaryFolder folder;
-    tools::WriteAvatarSheet(folder / "sheet.png", {ShippedAvatarFiles().at(0)});
+    tools::WriteAvatarSheet(folder / "sheet.png", {ResourceFiles("avatars").at(0)});
 
     const Picture sheet = DecodePicture(ReadFile(folder / "sheet.png")).value();
     std::set<Bytes> cells;
@@ -36,7 +36,7 @@ TEST(AvatarSheetTest, EveryShapeOfAPresetGivesAPictureOfItsOwn)
 TEST(AvatarSheetTest, ADamagedFileIsNamedAndNothingIsWritten)
 {
     const test::TemporaryFolder folder;
-    const Path sound = ShippedAvatarFiles().at(0);
+    const Path sound = ResourceFiles("avatars").at(0);
     WriteFileAtomically(folder / "cut.vrm", ByteView(ReadFile(sound)).first(5000));
 
     EXPECT_THAT(

@@ -48,10 +48,8 @@ auto ReadPresets(SettingsFile& file, const std::string& key, const char* resourc
     std::vector<decltype(load(Path()))> presets;
     std::vector<Path> paths = file.FilePaths(key);
     try {
-        if (paths.empty()) {
-            paths.assign(std::filesystem::directory_iterator(ResourceFolder() / resourceFolder), {});
-            std::ranges::sort(paths);
-        }
+        if (paths.empty())
+            paths = ResourceFiles(resourceFolder);
         std::ranges::transform(paths, std::back_inserter(presets), load);
     } catch (const std::runtime_error& error) {
         file.Fail(key, error.what());

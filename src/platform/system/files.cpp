@@ -2,6 +2,7 @@
 
 #include "platform/scene/format.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -76,6 +77,13 @@ Path ProgramFolder()
 Path ResourceFolder()
 {
     return ProgramFolder().parent_path() / "share" / "velmo";
+}
+
+std::vector<Path> ResourceFiles(std::string_view folder)
+{
+    std::vector<Path> files(std::filesystem::directory_iterator(ResourceFolder() / folder), {});
+    std::ranges::sort(files);
+    return files;
 }
 
 } // namespace velmo

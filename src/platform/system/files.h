@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace velmo {
 
@@ -28,5 +29,9 @@ Path ProgramFolder();
 
 /// The read-only files that ship with the programs: preset avatars, backgrounds, sounds.
 Path ResourceFolder();
+
+/// The files of one folder of `ResourceFolder()`, in the order of their names. Throws
+/// `std::filesystem::filesystem_error` when the folder is missing.
+std::vector<Path> ResourceFiles(std::string_view folder);
 
 } // namespace velmo

@@ -202,15 +202,4 @@ std::shared_ptr<const AvatarModel> LoadVrm(const Path& path)
     return model;
 }
 
-std::vector<Path> ShippedAvatarFiles()
-{
-    std::vector<Path> files;
-    for (const Path& file : std::filesystem::directory_iterator(ResourceFolder() / "avatars")) {
-        if (file.extension() == ".vrm")
-            files.push_back(file);
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 } // namespace velmo

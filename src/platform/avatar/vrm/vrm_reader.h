@@ -11,7 +11,4 @@ AvatarModel ReadVrm(ByteView file, const Path& path);
 /// Reads a VRM 0.x file, or gives the model that this process has already read from it. Throws `FileError`.
 std::shared_ptr<const AvatarModel> LoadVrm(const Path& path);
 
-/// The preset avatars that come with the programs, in the order of their names. Throws when their folder is missing.
-std::vector<Path> ShippedAvatarFiles();
-
 } // namespace velmo
