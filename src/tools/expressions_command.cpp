@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 
+#include "platform/system/files.h"
 #include "tracking/desktop/driver/expression_mixer.h"
 #include "tracking/desktop/expression/mienso_expression.h"
 #include "tracking/desktop/mienso.h"

@@ -1,6 +1,7 @@
 #include "platform/classifier/format_error.h"
 #include "platform/classifier/parallel_svm_module.h"
 #include "platform/classifier/svm_classifier.h"
+#include "platform/system/files.h"
 #include "support/temporary_folder.h"
 
 #include <cmath>
@@ -83,8 +84,10 @@ TEST_F(SvmModuleTest, ASavedModelPredictsTheSameHereAndInLibSvm)
         std::vector<double> means(Cols);
         std::vector<double> sdevs(Cols);
         module->getScales(model.get(), means, sdevs);
-        ASSERT_EQ(module->saveModel(model.get(), file), 0);
-        EXPECT_EQ(Predict(plain, Model(plain.loadModel(file, Cols, Classes, means, sdevs))), predictions);
+        WriteFileAtomically(file, AsBytes(module->saveModelString(model.get())));
+        const Bytes saved = ReadFile(file);
+        EXPECT_EQ(Predict(plain, Model(plain.loadModelString(AsText(saved), Cols, Classes, means, sdevs))),
+                  predictions);
         EXPECT_EQ(probabilities, estimates);
 
         svm_model* theirs = svm_load_model(file.c_str());

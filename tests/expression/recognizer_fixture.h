@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop_tracking/world_fixture.h"
+#include "platform/system/files.h"
 #include "tracking/desktop/expression/mienso_expression.h"
 
 namespace velmo::test {

@@ -4,7 +4,6 @@
 #include "platform/classifier/svm_classifier.h"
 #include "platform/classifier/svm_text.h"
 #include "platform/classifier/svm_training.h"
-#include "platform/scene/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,12 +59,6 @@ void SvmModule::predict(SvmHandle model, std::span<const float> features, std::s
         predictions[row] = static_cast<float>(model->Predict(features, row, probabilities));
 }
 
-SvmHandle SvmModule::loadModel(const Path& file, int cols, int classes, std::span<const double> means,
-                               std::span<const double> sdevs) const
-{
-    return loadModelString(AsText(ReadFile(file)), cols, classes, means, sdevs);
-}
-
 SvmHandle SvmModule::loadModelString(std::string_view text, int cols, int classes, std::span<const double> means,
                                      std::span<const double> sdevs) const
 {
@@ -80,17 +73,6 @@ void SvmModule::getScales(SvmHandle model, std::span<double> means, std::span<do
     const FeatureScales& scales = model->Scales();
     std::ranges::copy(scales.means, means.first(scales.means.size()).begin());
     std::ranges::copy(scales.sdevs, sdevs.first(scales.sdevs.size()).begin());
-}
-
-int SvmModule::saveModel(SvmHandle model, const Path& file) const
-{
-    try {
-        WriteFileAtomically(file, AsBytes(saveModelString(model)));
-        return 0;
-    } catch (const FileError& error) {
-        log::Error("{}", error.what());
-        return -1;
-    }
 }
 
 std::string SvmModule::saveModelString(SvmHandle model) const

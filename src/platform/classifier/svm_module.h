@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/system/files.h"
-
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace velmo {
 
@@ -30,17 +29,13 @@ public:
     virtual void predict(SvmHandle model, std::span<const float> features, std::span<float> predictions,
                          std::span<double> probabilities, int rows) const;
 
-    /// Both throw `FormatError` unless the text and the scales fit `cols` and `classes`; the first also `FileError`.
-    SvmHandle loadModel(const Path& file, int cols, int classes, std::span<const double> means,
-                        std::span<const double> sdevs) const;
+    /// Throws `FormatError` unless the text and the scales fit `cols` and `classes`.
     SvmHandle loadModelString(std::string_view text, int cols, int classes, std::span<const double> means,
                               std::span<const double> sdevs) const;
 
     /// Writes one mean and one standard deviation for each column.
     void getScales(SvmHandle model, std::span<double> means, std::span<double> sdevs) const;
 
-    /// 0 when the file was written, -1 otherwise.
-    int saveModel(SvmHandle model, const Path& file) const;
     std::string saveModelString(SvmHandle model) const;
 
     void destroyModel(SvmHandle model) const;

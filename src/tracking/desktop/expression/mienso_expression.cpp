@@ -2,6 +2,7 @@
 
 #include "platform/classifier/format_error.h"
 #include "platform/scene/world.h"
+#include "platform/system/files.h"
 #include "tracking/desktop/expression/mienso_expression_representation.h"
 #include "tracking/desktop/expression/thunder_svm_model.h"
 #include "tracking/desktop/mienso.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classifier/svm_module.h"
+#include "platform/scene/bytes.h"
 
 #include <memory>
 #include <optional>
