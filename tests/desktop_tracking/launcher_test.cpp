@@ -176,8 +176,7 @@ TEST_F(Launcher, SendsTheOutputOfANativeStartToFilesUnjudged)
     EXPECT_EQ(Written("error.txt"), Format("Failed to reinitialize in {}\n", canonical(folder.GetPath()).string()));
     EXPECT_TRUE(launcher.trackerAlive);
 
-    EXPECT_EQ(MiensoProcessInterface::KillProcess(0), -1);
-    EXPECT_EQ(MiensoProcessInterface::KillProcess(std::stoi(Written("output.txt"))), 0);
+    ASSERT_EQ(kill(std::stoi(Written("output.txt")), SIGKILL), 0);
     EXPECT_TRUE(Await([&] { return !launcher.trackerAlive; }));
     EXPECT_EQ(raised, "");
 }

@@ -37,9 +37,6 @@ public:
 
     /// Ends the process if it still runs, closes all three handles and sets them to zero.
     static void Close(Handles& handles);
-
-    /// 0 when the process has been ended, -1 when it cannot be opened. Throws `std::system_error` otherwise.
-    static int KillProcess(int pid);
 };
 
 } // namespace velmo

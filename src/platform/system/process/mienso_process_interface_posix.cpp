@@ -103,12 +103,6 @@ void MiensoProcessInterface::Close(Handles& handles)
     handles = {};
 }
 
-int MiensoProcessInterface::KillProcess(int pid)
-{
-    // Zero and negative ids would name whole groups of processes.
-    return pid > 0 && kill(pid, SIGKILL) == 0 ? 0 : -1;
-}
-
 } // namespace velmo
 
 #endif

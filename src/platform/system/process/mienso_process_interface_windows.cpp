@@ -95,21 +95,6 @@ void MiensoProcessInterface::Close(Handles& handles)
     handles = {};
 }
 
-int MiensoProcessInterface::KillProcess(int pid)
-{
-    const HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, static_cast<DWORD>(pid));
-    if (!process)
-        return -1;
-    if (!TerminateProcess(process, 0)) {
-        const std::system_error error = LastError("TerminateProcess");
-        CloseHandle(process);
-        throw error;
-    }
-    if (!CloseHandle(process))
-        throw LastError("CloseHandle");
-    return 0;
-}
-
 } // namespace velmo
 
 #endif
