@@ -84,8 +84,7 @@ TEST(Nrbf, ReadsBackWhatItWrites)
     EXPECT_EQ(root["text"].Get<std::string>(), text);
     EXPECT_EQ(root["texts"].Texts(), texts);
     EXPECT_TRUE(root["nothing"].IsNull());
-    EXPECT_TRUE(root["inner"].OfClass("Inner")["flag"].Bool());
-    EXPECT_EQ(root["inner"]["number"].Int(), -7);
+    EXPECT_EQ(root["inner"].OfClass("Inner")["number"].Int(), -7);
     EXPECT_THROW(root.OfClass("Inner"), FormatError);
     EXPECT_THROW(root["absent"], FormatError);
     EXPECT_THROW(root["text"].Int(), FormatError);

@@ -47,13 +47,6 @@ bool Node::IsNull() const
     return std::holds_alternative<std::monostate>(value_);
 }
 
-bool Node::Bool() const
-{
-    if (!std::holds_alternative<bool>(value_))
-        FailOnType();
-    return std::get<bool>(value_);
-}
-
 int Node::Int() const
 {
     if (!std::holds_alternative<std::int32_t>(value_))

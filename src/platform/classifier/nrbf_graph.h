@@ -45,7 +45,6 @@ public:
     explicit Node(const Graph& graph);
 
     bool IsNull() const;
-    bool Bool() const;
     int Int() const;
 
     /// `T` is `std::string`, `Bytes`, or a vector of `int`, `float` or `double`.
