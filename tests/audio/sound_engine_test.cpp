@@ -1,7 +1,7 @@
-#include "platform/audio/devices/stepped_sound_devices.h"
 #include "platform/audio/engine/sound_engine.h"
 #include "platform/scene/world.h"
 #include "sounds/simulated_call.h"
+#include "sounds/stepped_sound_devices.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "net/peers.h"
-#include "platform/audio/devices/stepped_sound_devices.h"
 #include "platform/audio/scene/voice_comms.h"
+#include "sounds/stepped_sound_devices.h"
 
 namespace velmo::test {
 namespace {

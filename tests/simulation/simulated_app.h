@@ -6,11 +6,11 @@
 #include "fake_tracker/fake_tracker.h"
 #include "fake_tracker/memory_udp_sockets.h"
 #include "memory_network/memory_network.h"
-#include "platform/audio/devices/stepped_sound_devices.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
 #include "platform/vision/cameras/camera_list.h"
 #include "simulation/memory_credentials.h"
+#include "sounds/stepped_sound_devices.h"
 #include "support/temporary_folder.h"
 
 namespace velmo::test {

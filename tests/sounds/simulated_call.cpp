@@ -1,9 +1,9 @@
 #include "sounds/simulated_call.h"
 
-#include "platform/audio/devices/stepped_sound_devices.h"
 #include "platform/audio/engine/sound_engine.h"
 #include "platform/audio/voice/voice_receiver.h"
 #include "platform/audio/voice/voice_sender.h"
+#include "sounds/stepped_sound_devices.h"
 
 #include <random>
 

@@ -3,10 +3,10 @@
 #include "fuzz/support/target.h"
 #include "fuzz/support/watched_world.h"
 #include "memory_network/memory_network.h"
-#include "platform/audio/devices/stepped_sound_devices.h"
 #include "platform/audio/scene/voice_comms.h"
 #include "platform/net/network_manager.h"
 #include "platform/transport/client_endpoint.h"
+#include "sounds/stepped_sound_devices.h"
 
 namespace velmo::fuzz {
 

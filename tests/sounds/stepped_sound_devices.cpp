@@ -1,4 +1,4 @@
-#include "platform/audio/devices/stepped_sound_devices.h"
+#include "sounds/stepped_sound_devices.h"
 
 #include <cmath>
 #include <cstring>
