@@ -1,8 +1,8 @@
 #include "desktop_tracking/world_fixture.h"
 #include "fake_tracker/fake_tracker.h"
+#include "fake_tracker/fixed_camera_list.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
-#include "platform/vision/cameras/camera_list.h"
 #include "support/temporary_folder.h"
 #include "tracking/desktop/desktop_tracking.h"
 

@@ -1,7 +1,7 @@
 #include "desktop_tracking/world_fixture.h"
+#include "fake_tracker/fixed_camera_list.h"
 #include "platform/system/app_info.h"
 #include "platform/system/process/command_line.h"
-#include "platform/vision/cameras/camera_list.h"
 #include "support/temporary_folder.h"
 #include "tracking/desktop/mienso_launcher.h"
 

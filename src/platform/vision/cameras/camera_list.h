@@ -17,12 +17,4 @@ public:
     virtual void RequestAccess() { }
 };
 
-/// A list that holds what it is given.
-class FixedCameraList : public CameraList {
-public:
-    std::vector<std::string> names;
-
-    std::vector<std::string> Names() const override { return names; }
-};
-
 } // namespace velmo
