@@ -1,10 +1,7 @@
 #include "room/connection/velmo_player_manager.h"
 
 #include "core/game/velmo_game_manager.h"
-#include "platform/system/text.h"
-#include "room/chat/velmo_chat_manager.h"
 #include "room/chat/velmo_player_text_chat_manager.h"
-#include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
 #include "room/sync/online_avatar_manager.h"
 #include "room/sync/velmo_avatar_spawn_manager.h"
@@ -39,11 +36,6 @@ VelmoRoomManager& RoomManager()
 std::vector<Handle<OnlineAvatar>> OnlineAvatars()
 {
     return VelmoAvatarSpawnManager::Instance()->avatarManager->OnlineAvatarInstanceList;
-}
-
-void LogChange(std::string_view what, const NullableString& oldValue, const NullableString& newValue)
-{
-    log::Info("{} changed from {} to {}", what, oldValue.value_or(""), newValue.value_or(""));
 }
 
 } // namespace
@@ -167,63 +159,6 @@ void VelmoPlayerManager::OnDestroy()
     RoomManager().UpdatePlayerList();
     for (const Handle<OnlineAvatar>& avatar : OnlineAvatars())
         avatar->LeftPlayer();
-}
-
-void VelmoPlayerManager::AcceptUserId(const NullableString& userId)
-{
-    // A second id would be replayed that user's private lines.
-    if (userId.value_or("").empty() || playerUserId.Value().value_or(*userId) != userId)
-        throw ProtocolError("the user id is empty or not the first");
-    playerUserId.Set(userId);
-}
-
-void VelmoPlayerManager::AcceptNickName(const NullableString& name)
-{
-    if (name && name->size() > LongestNickName)
-        throw ProtocolError("the nick name is too long");
-    // Each entry of the chat log begins with a nick name, so a line break in one would forge an entry.
-    playerNickName.Set(name ? NullableString(OnOneLine(*name)) : std::nullopt);
-}
-
-void VelmoPlayerManager::AcceptRole(bool isHost)
-{
-    if (!playerUserId.Value())
-        throw ProtocolError("the role came before the user id");
-    objectRole.Set(isHost && IsLocalPlayer() ? Role::Host : Role::Client);
-}
-
-void VelmoPlayerManager::ObeyKick(KickReason reason) const
-{
-    if (!IsLocalPlayer())
-        return;
-    log::Info("You have been kicked from the server. Reason: {0}", ToString(reason));
-    VelmoGameManager& game = *VelmoGameManager::Instance();
-    game.ShowDialog(VelmoRoomManager::ReasonMessages(reason));
-    game.DisconnectedWithReason = true;
-    VelmoNetworkManager::Instance()->StopClient();
-}
-
-void VelmoPlayerManager::OnPlayerUserIdChanged(const NullableString& oldValue, const NullableString& newValue)
-{
-    LogChange("PlayerUserId", oldValue, newValue);
-    if (IsServer() && !IsLocalPlayer() && VelmoRoomManager::HasPlaceInRoom(*Identity().Owner()))
-        VelmoChatManager::Instance()->SendPreviousChatLogsToNewPlayer(*newValue);
-}
-
-void VelmoPlayerManager::OnPlayerGameIdChanged(const NullableString& oldValue, const NullableString& newValue)
-{
-    LogChange("PlayerGameId", oldValue, newValue);
-}
-
-void VelmoPlayerManager::OnPlayerNickNameChanged(const NullableString& oldValue, const NullableString& newValue)
-{
-    LogChange("PlayerNickName", oldValue, newValue);
-    RoomManager().UpdatePlayerList();
-}
-
-void VelmoPlayerManager::OnPlayerVoiceIdChanged(const NullableString& oldValue, const NullableString& newValue)
-{
-    LogChange("VoiceId", oldValue, newValue);
 }
 
 } // namespace velmo

@@ -1,0 +1,79 @@
+// What the peers tell each other about a player: the host's checks of what its owner claims, the changes that
+// reach every copy, and the host's word to leave.
+
+#include "room/connection/velmo_player_manager.h"
+
+#include "core/game/velmo_game_manager.h"
+#include "platform/system/text.h"
+#include "room/chat/velmo_chat_manager.h"
+#include "room/connection/velmo_network_manager.h"
+#include "room/connection/velmo_room_manager.h"
+
+namespace velmo {
+namespace {
+
+void LogChange(std::string_view what, const NullableString& oldValue, const NullableString& newValue)
+{
+    log::Info("{} changed from {} to {}", what, oldValue.value_or(""), newValue.value_or(""));
+}
+
+} // namespace
+
+void VelmoPlayerManager::AcceptUserId(const NullableString& userId)
+{
+    // A second id would be replayed that user's private lines.
+    if (userId.value_or("").empty() || playerUserId.Value().value_or(*userId) != userId)
+        throw ProtocolError("the user id is empty or not the first");
+    playerUserId.Set(userId);
+}
+
+void VelmoPlayerManager::AcceptNickName(const NullableString& name)
+{
+    if (name && name->size() > LongestNickName)
+        throw ProtocolError("the nick name is too long");
+    // Each entry of the chat log begins with a nick name, so a line break in one would forge an entry.
+    playerNickName.Set(name ? NullableString(OnOneLine(*name)) : std::nullopt);
+}
+
+void VelmoPlayerManager::AcceptRole(bool isHost)
+{
+    if (!playerUserId.Value())
+        throw ProtocolError("the role came before the user id");
+    objectRole.Set(isHost && IsLocalPlayer() ? Role::Host : Role::Client);
+}
+
+void VelmoPlayerManager::ObeyKick(KickReason reason) const
+{
+    if (!IsLocalPlayer())
+        return;
+    log::Info("You have been kicked from the server. Reason: {0}", ToString(reason));
+    VelmoGameManager& game = *VelmoGameManager::Instance();
+    game.ShowDialog(VelmoRoomManager::ReasonMessages(reason));
+    game.DisconnectedWithReason = true;
+    VelmoNetworkManager::Instance()->StopClient();
+}
+
+void VelmoPlayerManager::OnPlayerUserIdChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("PlayerUserId", oldValue, newValue);
+    if (IsServer() && !IsLocalPlayer() && VelmoRoomManager::HasPlaceInRoom(*Identity().Owner()))
+        VelmoChatManager::Instance()->SendPreviousChatLogsToNewPlayer(*newValue);
+}
+
+void VelmoPlayerManager::OnPlayerGameIdChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("PlayerGameId", oldValue, newValue);
+}
+
+void VelmoPlayerManager::OnPlayerNickNameChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("PlayerNickName", oldValue, newValue);
+    VelmoGameManager::Instance()->RoomManager<VelmoRoomManager>()->UpdatePlayerList();
+}
+
+void VelmoPlayerManager::OnPlayerVoiceIdChanged(const NullableString& oldValue, const NullableString& newValue)
+{
+    LogChange("VoiceId", oldValue, newValue);
+}
+
+} // namespace velmo
