@@ -96,6 +96,13 @@ constexpr float Clamp01(float value)
     return std::clamp(value, 0.0F, 1.0F);
 }
 
+/// 0 at `zeroAt`, 1 at `oneAt`, straight between them and level beyond. Either may be the greater; where they are
+/// the same, 0.
+constexpr float Ramp(float value, float zeroAt, float oneAt)
+{
+    return zeroAt == oneAt ? 0 : Clamp01((value - zeroAt) / (oneAt - zeroAt));
+}
+
 /// Linear interpolation of a number or a vector, with `t` clamped to 0..1.
 template <class T>
 constexpr T Lerp(T from, T to, float t)

@@ -1,7 +1,7 @@
 #include "platform/vision/eye_reader.h"
 
+#include "platform/scene/vector.h"
 #include "platform/vision/iris.h"
-#include "platform/vision/ramp.h"
 
 namespace velmo::vision {
 

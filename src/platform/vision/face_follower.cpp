@@ -1,7 +1,7 @@
 #include "platform/vision/face_follower.h"
 
+#include "platform/scene/vector.h"
 #include "platform/vision/average_face.h"
-#include "platform/vision/ramp.h"
 
 namespace velmo::vision {
 

@@ -1,6 +1,6 @@
 #include "platform/vision/face_tracker.h"
 
-#include "platform/vision/ramp.h"
+#include "platform/scene/vector.h"
 
 namespace velmo::vision {
 

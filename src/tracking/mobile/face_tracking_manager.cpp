@@ -11,12 +11,6 @@ namespace {
 constexpr Vector3 MirrorPosition{-1, 1, 1};
 constexpr Vector3 MirrorAngles{1, -1, -1};
 
-/// How far `value` has come from one level towards the other, 0 to 1; 0 when the levels are equal.
-float Progress(float value, float from, float to)
-{
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
-}
-
 } // namespace
 
 void FaceTrackingManager::Start()
@@ -110,8 +104,8 @@ void FaceTrackingManager::UpdateBlinks(const MeshLandmarks& landmarks, float fac
 {
     const float open = faceDistance * EyeOpenThreshold;
     const float closed = faceDistance * EyeCloseThreshold;
-    const float right = Progress(landmarks[RightLowerLid].y - landmarks[RightUpperLid].y, open, closed);
-    const float left = Progress(landmarks[LeftLowerLid].y - landmarks[LeftUpperLid].y, open, closed);
+    const float right = Ramp(landmarks[RightLowerLid].y - landmarks[RightUpperLid].y, open, closed);
+    const float left = Ramp(landmarks[LeftLowerLid].y - landmarks[LeftUpperLid].y, open, closed);
     if (isShowLog) {
         log::Info("FaceDistance : {0}, Open {1}, Close {2}, normalizeR {3}, normalizeL {4}", faceDistance, open, closed,
                   right, left);
@@ -129,7 +123,7 @@ void FaceTrackingManager::UpdateMouth(const MeshLandmarks& landmarks, float face
     const float gap = landmarks[LowerLip].y - landmarks[UpperLip].y;
     const float open = faceDistance * MouthOpenThreshold;
     const float closed = faceDistance * MouthCloseThreshold;
-    jawOpen.Value = Progress(gap, closed, open);
+    jawOpen.Value = Ramp(gap, closed, open);
     if (isShowLog) {
         log::Info("LipsDistance : {0}, MouthOpenValue : {1}, MouthCloseValue : {2}, MouthOpen : {3}", gap, open, closed,
                   jawOpen.Value);

@@ -3,7 +3,7 @@
 #include "platform/phone/face_mesh.h"
 #include "platform/scene/format.h"
 #include "platform/scene/quaternion.h"
-#include "platform/vision/ramp.h"
+#include "platform/scene/vector.h"
 
 namespace velmo::vision {
 

@@ -16,7 +16,7 @@ constexpr float Square(float value)
 /// Eases from 0 at `from` to 1 at `to`; either may be the larger.
 constexpr float SmoothStep(float from, float to, float value)
 {
-    const float t = Clamp01((value - from) / (to - from));
+    const float t = Ramp(value, from, to);
     return t * t * (3 - 2 * t);
 }
 
