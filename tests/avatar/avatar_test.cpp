@@ -1,7 +1,7 @@
 #include "platform/avatar/blend_shape_proxy.h"
 #include "platform/avatar/body_solver.h"
+#include "platform/avatar/bone_lock.h"
 #include "platform/avatar/build_avatar.h"
-#include "platform/avatar/hinge_limit.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "test_avatar/near.h"
@@ -130,22 +130,15 @@ TEST_F(AvatarTest, TheHeadStaysPutAndSharesItsTurnWhileTheBodyHangsTowardsThePel
     EXPECT_THAT(Bone(Head).Position(), IsAt(0, 1.5, 0));
 }
 
-TEST_F(AvatarTest, AHingeKeepsOnlyTheTurnAboutItsAxisAndAZeroAxisKeepsNone)
+TEST_F(AvatarTest, TheSolverLeavesALockedBoneAsItWasWhenLocked)
 {
     Build();
-    auto& hinge = Bone(LeftFoot).Object().AddComponent<HingeLimit>();
-    const std::tuple<Vector3, Vector3, Vector3> cases[]{
-        {RightAxis, {30, 0, 0}, {30, 0, 0}},
-        {RightAxis, {-80, 0, 0}, {-45, 0, 0}},
-        {RightAxis, {0, 50, 0}, {}},
-        {{}, {30, 50, 0}, {}},
-    };
-    for (const auto& [axis, before, after] : cases) {
-        hinge.axis = axis;
-        Bone(LeftFoot).SetLocalEulerAngles(before);
-        hinge.Apply();
-        EXPECT_LT(AngleBetween(Bone(LeftFoot).localRotation, Quaternion::FromEuler(after)), 0.1F);
-    }
+    AddSolver();
+    const Quaternion rest = Bone(LeftFoot).localRotation;
+    Bone(LeftFoot).Object().AddComponent<BoneLock>();
+    pelvisTarget.SetLocalEulerAngles({40, 30, 0});
+    world.Step(0.01F);
+    EXPECT_LT(AngleBetween(Bone(LeftFoot).localRotation, rest), 0.1F);
 }
 
 TEST_F(AvatarTest, ACameraCapturesTheSkinnedAndMorphedMeshesOfItsLayers)

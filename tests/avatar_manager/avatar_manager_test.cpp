@@ -1,6 +1,6 @@
 #include "platform/avatar/body_solver.h"
+#include "platform/avatar/bone_lock.h"
 #include "platform/avatar/build_avatar.h"
-#include "platform/avatar/hinge_limit.h"
 #include "test_avatar/near.h"
 #include "test_avatar/test_avatar.h"
 #include "tracking/avatar/avatar_rig.h"
@@ -132,7 +132,7 @@ TEST_F(AvatarManagerTest, AnotherUsersAvatarGoesOnItsOwnLayerAndMayBePreparedTwi
     Step(61);
     EXPECT_EQ(other.Find("Face")->layer, OtherAvatarsLayer);
     EXPECT_TRUE(other.Find("Face")->IsShown());
-    EXPECT_EQ(other.GetComponentsInChildren<HingeLimit>().size(), 4U);
+    EXPECT_EQ(other.GetComponentsInChildren<BoneLock>().size(), 4U);
     EXPECT_EQ(tracker.proxy, own);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/avatar/body_solver.h"
 
-#include "platform/avatar/hinge_limit.h"
+#include "platform/avatar/bone_lock.h"
 #include "platform/scene/world.h"
 
 namespace velmo {
@@ -43,7 +43,7 @@ void BodySolver::Solve()
     PointLimb(rightArm, RightUpperArm, RightHand);
     PointLimb(leftLeg, LeftUpperLeg, LeftFoot);
     PointLimb(rightLeg, RightUpperLeg, RightFoot);
-    ApplyHingeLimits();
+    ApplyBoneLocks();
 }
 
 void BodySolver::OnEnable()
@@ -103,12 +103,12 @@ void BodySolver::PointLimb(const Goal& goal, HumanBone upper, HumanBone end)
     Turn(*Bone(end), TurnTowards(goal, end), goal.rotationWeight);
 }
 
-void BodySolver::ApplyHingeLimits()
+void BodySolver::ApplyBoneLocks()
 {
     for (std::size_t i = 0; i < HumanBoneCount; ++i) {
         const Handle<Transform> bone = Bone(static_cast<HumanBone>(i));
-        if (const auto limit = bone ? bone->Object().GetComponent<HingeLimit>() : nullptr; limit && limit->IsRunning())
-            limit->Apply();
+        if (const auto lock = bone ? bone->Object().GetComponent<BoneLock>() : nullptr; lock && lock->IsRunning())
+            lock->Apply();
     }
 }
 

@@ -42,7 +42,7 @@ private:
     void HangBody(Vector3 headPosition);
     void TurnHead();
     void PointLimb(const Goal& goal, HumanBone upper, HumanBone end);
-    void ApplyHingeLimits();
+    void ApplyBoneLocks();
 
     Handle<Transform> Bone(HumanBone bone) const { return animator_->GetBoneTransform(bone); }
     /// The turn, in the world's frame, that would give a bone its goal's rotation.

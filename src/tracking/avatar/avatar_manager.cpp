@@ -2,8 +2,8 @@
 
 #include "platform/audio/scene/vrm_lip_sync_blend_shape.h"
 #include "platform/avatar/body_solver.h"
+#include "platform/avatar/bone_lock.h"
 #include "platform/avatar/eye_look_at.h"
-#include "platform/avatar/hinge_limit.h"
 #include "tracking/avatar/avatar_setup.h"
 #include "tracking/avatar/head_target_limit_and_copy.h"
 
@@ -36,8 +36,8 @@ void FixAvatarToe(const Animator& animator)
         return;
     }
     for (const HumanBone bone : bones) {
-        if (SceneObject& object = animator.GetBoneTransform(bone)->Object(); !object.GetComponent<HingeLimit>())
-            object.AddComponent<HingeLimit>().axis = {};
+        if (SceneObject& object = animator.GetBoneTransform(bone)->Object(); !object.GetComponent<BoneLock>())
+            object.AddComponent<BoneLock>();
     }
 }
 
