@@ -27,12 +27,7 @@ protected:
     VoiceComms& JoinWithComms(Peer& client)
     {
         VoiceComms& comms = AddComms(client);
-        const transport::ServerAccess target = host.manager->PublicEndpoint().value();
-        client.manager->networkAddress = target.address.host;
-        client.manager->networkPort = target.address.port;
-        client.manager->hostFingerprint = target.fingerprint;
-        client.Do([&] { client.manager->StartClient(); });
-        Run();
+        Connect(client, host.manager->PublicEndpoint().value());
         return comms;
     }
 };

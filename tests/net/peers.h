@@ -94,12 +94,18 @@ protected:
     Peer& Join(const transport::ServerAccess& target)
     {
         Peer& client = AddPeer();
+        Connect(client, target);
+        return client;
+    }
+
+    /// Starts a peer that is already there as a client of `target`, and runs the frames in which it enters.
+    void Connect(Peer& client, const transport::ServerAccess& target)
+    {
         client.manager->networkAddress = target.address.host;
         client.manager->networkPort = target.address.port;
         client.manager->hostFingerprint = target.fingerprint;
         client.Do([&] { client.manager->StartClient(); });
         Run();
-        return client;
     }
 
     void Run(int frames = 30)
