@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/avatar/vrm/vrm_reader.h"
+#include "platform/system/files.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,7 +17,7 @@ Stage& Reused()
     // Every application of every stage reads the preset avatars, which a process reads again once nothing holds them.
     static const auto presets = [] {
         std::vector<std::shared_ptr<const AvatarModel>> models;
-        std::ranges::transform(ShippedAvatarFiles(), std::back_inserter(models), LoadVrm);
+        std::ranges::transform(ResourceFiles("avatars"), std::back_inserter(models), LoadVrm);
         return models;
     }();
     static std::unique_ptr<Stage> stage;
