@@ -1,5 +1,8 @@
 #include "platform/render/draw_list.h"
 
+#include "platform/render/software/parallel.h"
+
+#include <iterator>
 #include <limits>
 #include <tuple>
 
@@ -38,33 +41,56 @@ void DrawList::Build(const Shot& shot, int width, int height)
 
     const Vector2 size{static_cast<float>(width), static_cast<float>(height)};
     const Projection projection(shot.lens, size.x / size.y);
-    for (const PosedMesh& posed : shot.meshes) {
-        if (!IsFinite(posed.joints[0].origin))
-            continue;
-        posed.Deform(vertices_);
-        Project(projection, size);
-        for (const Submesh& submesh : posed.mesh->submeshes)
-            AddSubmesh(posed, submesh);
-    }
+    parts_.resize(std::max(parts_.size(), shot.meshes.size()));
+    software::ForEachInParallel(static_cast<int>(shot.meshes.size()),
+                                [&](int mesh) { parts_[mesh].Build(shot.meshes[mesh], projection, size); });
+    for (std::size_t mesh = 0; mesh < shot.meshes.size(); ++mesh)
+        Join(parts_[mesh]);
     std::ranges::stable_sort(batches, {}, DrawingOrder);
     MeasureCovered(size);
 }
 
-void DrawList::Project(const Projection& projection, Vector2 size)
+void DrawList::Join(const Part& part)
 {
-    projected_.resize(vertices_.size());
-    for (std::size_t i = 0; i < vertices_.size(); ++i) {
-        const ClipPoint clip = projection(vertices_[i].position);
+    const auto firstCorner = static_cast<std::uint32_t>(corners.size());
+    const std::size_t firstIndex = indices.size();
+    corners.insert(corners.end(), part.corners.begin(), part.corners.end());
+    std::ranges::transform(part.indices, std::back_inserter(indices),
+                           [&](std::uint32_t corner) { return corner + firstCorner; });
+    for (Batch batch : part.batches) {
+        batch.firstIndex += firstIndex;
+        batches.push_back(batch);
+    }
+}
+
+void DrawList::Part::Build(const PosedMesh& posed, const Projection& projection, Vector2 size)
+{
+    corners.clear();
+    indices.clear();
+    batches.clear();
+    if (!IsFinite(posed.joints[0].origin))
+        return;
+    posed.Deform(vertices);
+    Project(projection, size);
+    for (const Submesh& submesh : posed.mesh->submeshes)
+        AddSubmesh(posed, submesh);
+}
+
+void DrawList::Part::Project(const Projection& projection, Vector2 size)
+{
+    projected.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const ClipPoint clip = projection(vertices[i].position);
         const float inverseW = 1 / clip.w;
         const auto [x, y, z] = Vector3{clip.x, clip.y, clip.z} * inverseW;
         const bool usable = clip.z >= -clip.w && std::abs(x) + std::abs(y) + std::abs(z) < FarthestOutside;
         const unsigned outside =
             (x < -1) * Left | (x > 1) * Right | (y < -1) * Below | (y > 1) * Above | !usable * Unusable;
-        projected_[i] = {{(1 + x) * size.x / 2, (1 - y) * size.y / 2}, z, inverseW, outside, NoCorner};
+        projected[i] = {{(1 + x) * size.x / 2, (1 - y) * size.y / 2}, z, inverseW, outside, NoCorner};
     }
 }
 
-void DrawList::AddSubmesh(const PosedMesh& posed, const Submesh& submesh)
+void DrawList::Part::AddSubmesh(const PosedMesh& posed, const Submesh& submesh)
 {
     const Material::Cull cull = submesh.material.cull;
     const bool mirrored = posed.joints.back().Mirrors();
@@ -73,18 +99,18 @@ void DrawList::AddSubmesh(const PosedMesh& posed, const Submesh& submesh)
 
     for (std::size_t i = 0; i < source.size(); i += 3) {
         const std::array triangle{source[i], source[i + 1 + mirrored], source[i + 2 - mirrored]};
-        const Projected& a = projected_[triangle[0]];
-        const Projected& b = projected_[triangle[1]];
-        const Projected& c = projected_[triangle[2]];
+        const Projected& a = projected[triangle[0]];
+        const Projected& b = projected[triangle[1]];
+        const Projected& c = projected[triangle[2]];
         if ((a.outside & b.outside & c.outside) || ((a.outside | b.outside | c.outside) & Unusable))
             continue;
         const float area = SignedArea(a.point, b.point, c.point);
         if (area == 0 || cull == (area < 0 ? Material::Cull::Front : Material::Cull::Back))
             continue;
         for (const std::uint32_t vertex : triangle) {
-            if (projected_[vertex].corner == NoCorner)
+            if (projected[vertex].corner == NoCorner)
                 AddCorner(vertex, *posed.mesh);
-            indices.push_back(projected_[vertex].corner);
+            indices.push_back(projected[vertex].corner);
         }
     }
     if (indices.size() > firstIndex)
@@ -92,13 +118,13 @@ void DrawList::AddSubmesh(const PosedMesh& posed, const Submesh& submesh)
             {&submesh.material, posed.tint, posed.joints[0].origin.z, firstIndex, indices.size() - firstIndex});
 }
 
-void DrawList::AddCorner(std::uint32_t vertex, const Mesh& mesh)
+void DrawList::Part::AddCorner(std::uint32_t vertex, const Mesh& mesh)
 {
-    Projected& projected = projected_[vertex];
+    Projected& point = projected[vertex];
     const VertexPaint& paint = mesh.paints[vertex];
-    projected.corner = static_cast<std::uint32_t>(corners.size());
-    corners.push_back({projected.point, projected.depth, projected.inverseW, paint.uv,
-                       Dot(Normalized(vertices_[vertex].normal), TowardsLight), paint.color});
+    point.corner = static_cast<std::uint32_t>(corners.size());
+    corners.push_back({point.point, point.depth, point.inverseW, paint.uv,
+                       Dot(Normalized(vertices[vertex].normal), TowardsLight), paint.color});
 }
 
 void DrawList::MeasureCovered(Vector2 size)

@@ -58,17 +58,29 @@ private:
         float inverseW = 1;
         /// One bit for each side of the view that it lies beyond.
         unsigned outside = 0;
-        /// Its place in `corners`, once a triangle has used it.
+        /// Its place in the part's `corners`, once a triangle has used it.
         std::uint32_t corner = 0;
     };
 
-    void Project(const Projection& projection, Vector2 size);
-    void AddSubmesh(const PosedMesh& posed, const Submesh& submesh);
-    void AddCorner(std::uint32_t vertex, const Mesh& mesh);
+    /// What one mesh adds, built on a thread of its own. Its indices count from its own first corner, and its batches
+    /// from its own first index.
+    struct Part {
+        std::vector<Vertex> vertices;
+        std::vector<Projected> projected;
+        std::vector<Corner> corners;
+        std::vector<std::uint32_t> indices;
+        std::vector<Batch> batches;
+
+        void Build(const PosedMesh& posed, const Projection& projection, Vector2 size);
+        void Project(const Projection& projection, Vector2 size);
+        void AddSubmesh(const PosedMesh& posed, const Submesh& submesh);
+        void AddCorner(std::uint32_t vertex, const Mesh& mesh);
+    };
+
+    void Join(const Part& part);
     void MeasureCovered(Vector2 size);
 
-    std::vector<Vertex> vertices_;
-    std::vector<Projected> projected_;
+    std::vector<Part> parts_;
 };
 
 /// Twice the area of a triangle of the picture; negative when its front is seen.

@@ -9,6 +9,9 @@ using namespace software;
 
 namespace {
 
+/// Enough for a helper's share to outweigh the cost of handing it over.
+constexpr std::size_t TrianglesPerRun = 2048;
+
 /// The first and the last tile that three coordinates reach, in a row of tiles that begins at `start`.
 template <int TileSize>
 std::pair<int, int> TilesBetween(float a, float b, float c, int start, int count)
@@ -32,7 +35,9 @@ PixelRect SoftwareRenderer::Draw(const Shot& shot, int width, int height)
     const int columns = (covered.Width() + Tile::Width - 1) / Tile::Width;
     const int rows = (covered.Height() + Tile::Height - 1) / Tile::Height;
     PrepareCoats();
-    SortIntoTiles(columns, rows);
+    ListTriangles(columns, rows);
+    tiles_.resize(std::max(tiles_.size(), static_cast<std::size_t>(columns) * rows));
+    ForEachInParallel(rows, [&](int row) { SortIntoTiles(row, columns); });
     ForEachInParallel(columns * rows, [&](int number) {
         const int left = covered.left + number % columns * Tile::Width;
         const int top = covered.top + number / columns * Tile::Height;
@@ -71,28 +76,49 @@ void SoftwareRenderer::PrepareCoats()
     }
 }
 
-void SoftwareRenderer::SortIntoTiles(int columns, int rows)
+void SoftwareRenderer::ListTriangles(int columns, int rows)
 {
-    tiles_.resize(std::max(tiles_.size(), static_cast<std::size_t>(columns) * rows));
-    for (auto& tile : tiles_)
-        tile.clear();
-
+    runs_.clear();
+    std::size_t place = 0;
     for (std::size_t batch = 0; batch < list_.batches.size(); ++batch) {
-        const auto indices =
-            std::span(list_.indices).subspan(list_.batches[batch].firstIndex, list_.batches[batch].indexCount);
-        for (std::size_t i = 0; i < indices.size(); i += 3) {
-            const DrawList::Corner& a = list_.corners[indices[i]];
-            const DrawList::Corner& b = list_.corners[indices[i + 1]];
-            const DrawList::Corner& c = list_.corners[indices[i + 2]];
+        const std::size_t count = list_.batches[batch].indexCount / 3;
+        for (std::size_t first = 0; first < count; first += TrianglesPerRun) {
+            const std::size_t length = std::min(TrianglesPerRun, count - first);
+            runs_.push_back({batch, list_.batches[batch].firstIndex + 3 * first, length, place});
+            place += length;
+        }
+    }
+    triangles_.resize(place);
+    reaches_.resize(place);
+
+    ForEachInParallel(static_cast<int>(runs_.size()), [&](int number) {
+        const Run& run = runs_[number];
+        const std::span indices = std::span(list_.indices).subspan(run.firstIndex, 3 * run.count);
+        for (std::size_t i = 0; i < run.count; ++i) {
+            const DrawList::Corner& a = list_.corners[indices[3 * i]];
+            const DrawList::Corner& b = list_.corners[indices[3 * i + 1]];
+            const DrawList::Corner& c = list_.corners[indices[3 * i + 2]];
             const auto [left, right] =
                 TilesBetween<Tile::Width>(a.point.x, b.point.x, c.point.x, list_.covered.left, columns);
             const auto [top, bottom] =
                 TilesBetween<Tile::Height>(a.point.y, b.point.y, c.point.y, list_.covered.top, rows);
-            for (int row = top; row <= bottom; ++row) {
-                for (int column = left; column <= right; ++column)
-                    tiles_[row * columns + column].push_back({{&a, &b, &c}, &coats_[batch]});
-            }
+            triangles_[run.place + i] = {{&a, &b, &c}, &coats_[run.batch]};
+            reaches_[run.place + i] = {left, right, top, bottom};
         }
+    });
+}
+
+void SoftwareRenderer::SortIntoTiles(int row, int columns)
+{
+    const std::span tiles = std::span(tiles_).subspan(static_cast<std::size_t>(row) * columns, columns);
+    for (auto& tile : tiles)
+        tile.clear();
+    for (std::size_t i = 0; i < triangles_.size(); ++i) {
+        const Reach reach = reaches_[i];
+        if (reach.top > row || reach.bottom < row)
+            continue;
+        for (int column = reach.left; column <= reach.right; ++column)
+            tiles[column].push_back(triangles_[i]);
     }
 }
 

@@ -19,13 +19,35 @@ public:
     Picture DrawPicture(const Shot& shot, int width, int height);
 
 private:
+    /// The first and the last column and row of tiles that a triangle's box reaches.
+    struct Reach {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    /// Some consecutive triangles of one batch.
+    struct Run {
+        std::size_t batch = 0;
+        std::size_t firstIndex = 0;
+        std::size_t count = 0;
+        /// Where its first triangle goes in `triangles_`.
+        std::size_t place = 0;
+    };
+
     void PrepareCoats();
-    void SortIntoTiles(int columns, int rows);
+    void ListTriangles(int columns, int rows);
+    void SortIntoTiles(int row, int columns);
 
     DrawList list_;
     TextureCache<software::MipChain> textures_;
     /// By batch.
     std::vector<software::Coat> coats_;
+    /// All triangles in drawing order, with the tiles that each reaches.
+    std::vector<software::Triangle> triangles_;
+    std::vector<Reach> reaches_;
+    std::vector<Run> runs_;
     /// The triangles near each tile of the covered part, row by row.
     std::vector<std::vector<software::Triangle>> tiles_;
     std::vector<software::Pixel> pixels_;
