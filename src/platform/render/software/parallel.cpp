@@ -12,7 +12,7 @@ namespace velmo::software {
 
 namespace {
 
-constexpr unsigned MostThreads = 8;
+constexpr unsigned MostThreads = 16;
 
 /// Nobody waits for a thread that has taken no number, so a busy machine costs no more than the help it withholds.
 struct Job {
