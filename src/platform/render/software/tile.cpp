@@ -83,6 +83,7 @@ std::pair<int, int> PixelsBetween(float from, float to, int size)
 
 } // namespace
 
+VELMO_ALSO_FOR_WIDE_LANES
 void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride)
 {
     area_ = area;
@@ -105,13 +106,16 @@ void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixe
         Blend(*triangle);
 
     for (int y = 0; y < area.Height(); ++y) {
-        std::ranges::transform(Row(y), rowOfPicture(y),
-                               [](const Samples& samples) { return Average(samples.content); });
+        std::ranges::transform(Row(y), rowOfPicture(y), [](const Samples& samples) {
+            const Ints colors = samples.content;
+            return Any(colors != colors[0]) ? Average(colors) : colors[0];
+        });
     }
 }
 
+// Inlined, so that each build of its callers has one of its own.
 template <class Visit>
-void Tile::Scan(const Triangle& triangle, Visit visit)
+[[gnu::always_inline]] inline void Tile::Scan(const Triangle& triangle, Visit visit)
 {
     const auto [first, second, third] = triangle.corners;
     const Slope<float> depths(triangle, first->depth, second->depth, third->depth);
@@ -142,6 +146,7 @@ void Tile::Scan(const Triangle& triangle, Visit visit)
     }
 }
 
+VELMO_ALSO_FOR_WIDE_LANES
 void Tile::AddSolid(const Triangle& triangle)
 {
     const Ints number = All(static_cast<std::int32_t>(surfaces_.size()));
@@ -164,6 +169,7 @@ void Tile::AddSolid(const Triangle& triangle)
         surfaces_.emplace_back(triangle, Origin());
 }
 
+VELMO_ALSO_FOR_WIDE_LANES
 void Tile::ShadeSolids()
 {
     for (int row = 0; row < area_.Height(); ++row) {
@@ -179,6 +185,7 @@ void Tile::ShadeSolids()
     }
 }
 
+VELMO_ALSO_FOR_WIDE_LANES
 std::span<Tile::Fragment> Tile::TakeFragments(int row)
 {
     Fragment* end = fragments_.data();
@@ -211,6 +218,7 @@ std::span<Tile::Fragment> Tile::TakeFragments(int row)
     return {fragments_.data(), end};
 }
 
+VELMO_ALSO_FOR_WIDE_LANES
 void Tile::Blend(const Triangle& triangle)
 {
     const Surface surface(triangle, Origin());
