@@ -28,6 +28,8 @@ public:
 
     unsigned TextureId() const override { return texture_->textureId(); }
 
+    std::span<const PixelRect> Parts() const override { return renderer_.Parts(); }
+
 private:
     SoftwareRenderer renderer_;
     std::unique_ptr<QOpenGLTexture> texture_;

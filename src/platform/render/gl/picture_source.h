@@ -20,6 +20,9 @@ public:
 
     /// Needs a `Draw` first. The texture stays the same while the size does.
     virtual unsigned TextureId() const = 0;
+
+    /// Parts of the last drawn part, which do not overlap, and outside which it is clear. None when that is not known.
+    virtual std::span<const PixelRect> Parts() const { return {}; }
 };
 
 } // namespace velmo

@@ -28,6 +28,7 @@ PixelRect SoftwareRenderer::Draw(const Shot& shot, int width, int height)
 {
     list_.Build(shot, width, height);
     const PixelRect covered = list_.covered;
+    parts_.clear();
     if (covered.Empty())
         return {};
     pixels_.resize(static_cast<std::size_t>(width) * height);
@@ -38,14 +39,16 @@ PixelRect SoftwareRenderer::Draw(const Shot& shot, int width, int height)
     ListTriangles(columns, rows);
     tiles_.resize(std::max(tiles_.size(), static_cast<std::size_t>(columns) * rows));
     ForEachInParallel(rows, [&](int row) { SortIntoTiles(row, columns); });
+    parts_.resize(static_cast<std::size_t>(columns) * rows);
     ForEachInParallel(columns * rows, [&](int number) {
         const int left = covered.left + number % columns * Tile::Width;
         const int top = covered.top + number / columns * Tile::Height;
         const PixelRect area{left, top, std::min(left + Tile::Width, covered.right),
                              std::min(top + Tile::Height, covered.bottom)};
         thread_local Tile tile;
-        tile.Draw(tiles_[number], area, pixels_.data(), width);
+        parts_[number] = tile.Draw(tiles_[number], area, pixels_.data(), width);
     });
+    std::erase_if(parts_, [](const PixelRect& part) { return part.Empty(); });
     textures_.EndFrame();
     return covered;
 }

@@ -15,6 +15,9 @@ public:
     /// The last picture, top row first, with premultiplied alpha.
     std::span<const software::Pixel> Pixels() const { return pixels_; }
 
+    /// Parts of the last drawn part, which do not overlap, and outside which it is clear.
+    std::span<const PixelRect> Parts() const { return parts_; }
+
     /// Draws a whole picture with straight alpha.
     Picture DrawPicture(const Shot& shot, int width, int height);
 
@@ -51,6 +54,7 @@ private:
     /// The triangles near each tile of the covered part, row by row.
     std::vector<std::vector<software::Triangle>> tiles_;
     std::vector<software::Pixel> pixels_;
+    std::vector<PixelRect> parts_;
 };
 
 } // namespace velmo

@@ -84,7 +84,7 @@ std::pair<int, int> PixelsBetween(float from, float to, int size)
 } // namespace
 
 VELMO_ALSO_FOR_WIDE_LANES
-void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride)
+PixelRect Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride)
 {
     area_ = area;
     const auto rowOfPicture = [&](int y) {
@@ -93,7 +93,7 @@ void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixe
     if (triangles.empty()) {
         for (int y = 0; y < area.Height(); ++y)
             std::fill_n(rowOfPicture(y), area.Width(), 0);
-        return;
+        return {};
     }
 
     surfaces_.clear();
@@ -105,12 +105,23 @@ void Tile::Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixe
     for (; triangle != triangles.end(); ++triangle)
         Blend(*triangle);
 
+    PixelRect content{area.right, area.bottom, area.left, area.top};
     for (int y = 0; y < area.Height(); ++y) {
-        std::ranges::transform(Row(y), rowOfPicture(y), [](const Samples& samples) {
+        const std::span row(rowOfPicture(y), area.Width());
+        std::ranges::transform(Row(y), row.begin(), [](const Samples& samples) {
             const Ints colors = samples.content;
             return Any(colors != colors[0]) ? Average(colors) : colors[0];
         });
+        const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel != 0; });
+        if (first == row.end())
+            continue;
+        const auto last = std::ranges::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel != 0; });
+        content.left = std::min(content.left, area.left + static_cast<int>(first - row.begin()));
+        content.right = std::max(content.right, area.left + static_cast<int>(row.rend() - last));
+        content.top = std::min(content.top, area.top + y);
+        content.bottom = area.top + y + 1;
     }
+    return content.Empty() ? PixelRect{} : content;
 }
 
 // Inlined, so that each build of its callers has one of its own.

@@ -12,8 +12,9 @@ public:
     static constexpr int Height = 32;
 
     /// Draws the triangles, solid ones first, over all of `area`, which is at most a tile large. `pixels` is the
-    /// whole picture, `stride` pixels wide, with premultiplied alpha.
-    void Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride);
+    /// whole picture, `stride` pixels wide, with premultiplied alpha. Gives the part of `area` outside which every
+    /// pixel is clear.
+    PixelRect Draw(std::span<const Triangle> triangles, PixelRect area, Pixel* pixels, int stride);
 
 private:
     static constexpr int SampleCount = 4;
