@@ -24,5 +24,6 @@ if(VELMO_SANITIZERS MATCHES "thread")
     add_library(race_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/race_suppressions.cpp)
     target_compile_definitions(race_suppressions
         PRIVATE VELMO_RACE_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/library_races.txt")
-    link_libraries(race_suppressions)
+    add_library(shared_memory_clone OBJECT ${CMAKE_CURRENT_LIST_DIR}/shared_memory_clone.cpp)
+    link_libraries(race_suppressions shared_memory_clone)
 endif()

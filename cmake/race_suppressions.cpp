@@ -1,7 +1,6 @@
 // Part of every program in a build with the race detector, so that a program that the build or a person runs, and not
-// only a test, leaves out the races that lie wholly inside outside libraries. Qt starts a helper thread in the child
-// of a fork before it runs the program, which the detector would otherwise end at once.
+// only a test, leaves out the races that lie wholly inside outside libraries.
 extern "C" const char* __tsan_default_options()
 {
-    return "suppressions=" VELMO_RACE_SUPPRESSIONS ":second_deadlock_stack=1:die_after_fork=0";
+    return "suppressions=" VELMO_RACE_SUPPRESSIONS ":second_deadlock_stack=1";
 }
