@@ -17,3 +17,13 @@ if(VELMO_SANITIZERS)
     add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
     link_libraries(keep_libraries_loaded)
 endif()
+if(VELMO_SANITIZERS MATCHES "thread")
+    # The race detector cannot see a lone fence, and g++ refuses one. Asio's fences only add to the ordering that
+    # its locks already give, so leaving them out hides no race from it.
+    add_compile_definitions(ASIO_DISABLE_FENCED_BLOCK)
+    add_library(race_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/race_suppressions.cpp)
+    target_compile_definitions(race_suppressions
+        PRIVATE VELMO_RACE_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/library_races.txt")
+    add_library(shared_memory_clone OBJECT ${CMAKE_CURRENT_LIST_DIR}/shared_memory_clone.cpp)
+    link_libraries(race_suppressions shared_memory_clone)
+endif()
