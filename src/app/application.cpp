@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "app/version.h"
 #include "platform/phone/restarter.h"
+#include "platform/system/memory_return.h"
 #include "platform/system/settings_file.h"
 
 #include <csignal>
@@ -41,6 +42,7 @@ void CreatePrivateFolder(const Path& folder)
 
 Application::Application(int& argc, char** argv, const Options& options)
 {
+    ReturnLargeBlocksWhenFreed();
     const Path dataFolder = DataFolder(options);
     SettingsFile file = SettingsFile::Load(options.config.empty() ? dataFolder / "velmo.toml" : options.config);
     const AppSettings settings = ReadAppSettings(file);

@@ -23,5 +23,11 @@ T.AbstractButton {
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) node.click() }
 
     FocusLink { node: parent.node }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    // Only shows the hand. A HoverHandler would do the same, but Qt 6.4 adds to a list for it at every frame while the
+    // pointer rests on the window, and never empties the list.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+    }
 }
