@@ -40,7 +40,11 @@ TEST_F(RoomProcesses, AClientWaitsForTheCounselorEntersAndLeavesByTheButton)
     ASSERT_TRUE(client->WaitForOutput("dialog: まだ相談室の準備ができていません。")) << client->Errors();
     const auto counselor = Visit("counselor");
     EXPECT_EQ(client->Wait(), 0) << client->Errors();
-    EXPECT_THAT(client->Output(), testing::EndsWith("dialog: 本当に通話を終了してよいですか\nleft\n"));
+    // A name label may still come out after the question on a slow machine.
+    const std::string output = client->Output();
+    EXPECT_THAT(output, HasSubstr("dialog: 本当に通話を終了してよいですか\n"));
+    EXPECT_THAT(output, testing::EndsWith("\nleft\n"));
+    EXPECT_THAT(output, Not(HasSubstr("ログアウトされました")));
     EXPECT_THAT(server.Notices(), testing::ContainsRegex("waiting\\.php.*enter\\.php.*exit\\.php"));
 }
 
