@@ -7,8 +7,9 @@
 
 // Marks a function that GCC builds twice on x86-64: for any such processor, and for those with AVX2 and FMA, which
 // have fewer steps for a choice and for widening bytes. The program takes the one that fits when it starts. The
-// render library forbids fused multiply-adds, so both draw the same picture to the bit.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// render library forbids fused multiply-adds, so both draw the same picture to the bit. The race detector's build
+// has one: it instruments the function that chooses, which then runs before the detector itself is ready.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VELMO_ALSO_FOR_WIDE_LANES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define VELMO_ALSO_FOR_WIDE_LANES
