@@ -3,6 +3,8 @@
 #include "room/connection/velmo_player_manager.h"
 #include "simulation/rogue_client.h"
 
+#include <optional>
+
 namespace velmo::test {
 namespace {
 
@@ -51,21 +53,23 @@ TEST_F(Relay, NotOneByteOfAPrivateLineOrOfAnothersReplayReachesAThirdConnection)
     EXPECT_EQ(received.find("みんなへ"), received.rfind("みんなへ"));
 }
 
-TEST_F(Relay, AConnectionBeyondTheRoomLimitIsSentNoLine)
+TEST_F(Relay, AConnectionBeyondTheRoomLimitIsSentNoLineEvenWhenAPlaceComesFree)
 {
     Say(aki, "前からの話");
     Introduce();
-    RogueClient fourth{sim, counselor};
-    fourth.GetReady();
-    fourth.Introduce("fourth");
+    std::optional<RogueClient> fourth(std::in_place, sim, counselor);
+    fourth->GetReady();
+    fourth->Introduce("fourth");
     RogueClient fifth{sim, counselor};
     fifth.GetReady();
     fifth.Introduce("fifth");
     Say(aki, "今の話");
     ASSERT_TRUE(fifth.IsConnected()) << "it has a moment to leave by itself";
+    EXPECT_THAT(fourth->Received(), AllOf(HasSubstr("前からの話"), HasSubstr("今の話")));
 
-    EXPECT_THAT(fourth.Received(), AllOf(HasSubstr("前からの話"), HasSubstr("今の話")));
-    EXPECT_THAT(fifth.Received(), AllOf(Not(HasSubstr("前からの話")), Not(HasSubstr("今の話"))));
+    fourth.reset();
+    Say(aki, "空いた席の話");
+    EXPECT_THAT(fifth.Received(), AllOf(Not(HasSubstr("前から")), Not(HasSubstr("今の")), Not(HasSubstr("空いた"))));
 }
 
 TEST_F(Relay, AClientCanNeitherForgeNorHideALine)

@@ -4,7 +4,6 @@
 #include "platform/system/text.h"
 #include "room/chat/velmo_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"
-#include "room/connection/velmo_room_manager.h"
 
 namespace velmo {
 
@@ -57,7 +56,7 @@ void VelmoPlayerTextChatManager::Deliver(const MessageInfo& line, const Nullable
     // neither, even if it stays on when told to leave.
     const auto isAddressed = [&](const NetworkConnection& client) {
         const Handle<VelmoPlayerManager> player = VelmoPlayerManager::Of(client);
-        return player && player->playerUserId.Value() && VelmoRoomManager::HasPlaceInRoom(client)
+        return player && player->playerUserId.Value() && player->HearsTheChat()
             && VelmoChatManager::IsFor(*player->playerUserId.Value(), line, transferTargetUserId);
     };
     RpcReceiveChatMessage.Where(isAddressed, line, transferTargetUserId);

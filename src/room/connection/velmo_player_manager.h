@@ -59,6 +59,10 @@ public:
     /// Does nothing unless this is the local player.
     void SetPlayerNickName(const std::string& name) const;
 
+    /// On the host: whether this client is sent what is said. That is settled when its user id arrives, so a client
+    /// that was beyond the room's limit then hears nothing, even once a place comes free before it has left.
+    bool HearsTheChat() const { return IsLocalPlayer() || hearsTheChat_; }
+
     /// The seat, counted round the circle from the local player's.
     int PositionIndex() const { return positionIndex_; }
     void UpdatePositionIndex(int index);
@@ -83,6 +87,7 @@ private:
     void OnPlayerVoiceIdChanged(const NullableString& oldValue, const NullableString& newValue);
 
     int positionIndex_ = 0;
+    bool hearsTheChat_ = false;
 };
 
 } // namespace velmo

@@ -56,7 +56,11 @@ void VelmoPlayerManager::ObeyKick(KickReason reason) const
 void VelmoPlayerManager::OnPlayerUserIdChanged(const NullableString& oldValue, const NullableString& newValue)
 {
     LogChange("PlayerUserId", oldValue, newValue);
-    if (IsServer() && !IsLocalPlayer() && VelmoRoomManager::HasPlaceInRoom(*Identity().Owner()))
+    if (!IsServer() || IsLocalPlayer())
+        return;
+    // What was said before comes first, so a client that missed it must not hear what follows either.
+    hearsTheChat_ = VelmoRoomManager::HasPlaceInRoom(*Identity().Owner());
+    if (hearsTheChat_)
         VelmoChatManager::Instance()->SendPreviousChatLogsToNewPlayer(*newValue);
 }
 
