@@ -82,7 +82,8 @@ TEST_F(Relay, AClientCanNeitherForgeNorHideALine)
     Send(MessageInfo{.SenderUserId = host, .Message = "another's id"});
     Send(MessageInfo{.SenderUserId = "rogue"});
     Send(MessageInfo{.SenderUserId = "rogue", .RecipientUserId = other, .Message = "aside", .IsPrivate = true});
-    EXPECT_EQ(counselor.errors.size(), 5);
+    // Once for each reason: the two lines under another's id are one.
+    EXPECT_EQ(counselor.errors.size(), 4);
 
     Send(MessageInfo{.SenderUserId = "rogue", .SenderNickName = "先生", .Message = "name"});
     Send(MessageInfo{.SenderUserId = "rogue", .Message = "target"}, other);
