@@ -90,6 +90,9 @@ private:
 
     int positionIndex_ = 0;
     bool hearsTheChat_ = false;
+    /// On the host: each kind of false claim is logged once.
+    bool warnedOfNickName_ = false;
+    bool warnedOfVoiceId_ = false;
 };
 
 } // namespace velmo

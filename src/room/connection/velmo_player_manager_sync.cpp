@@ -47,7 +47,7 @@ void VelmoPlayerManager::AcceptNickName(const NullableString& name)
     std::string candidate = wanted;
     for (int i = 1; isTaken(candidate); ++i)
         candidate = Format("{} {}", wanted, i);
-    if (candidate != wanted)
+    if (candidate != wanted && !std::exchange(warnedOfNickName_, true))
         log::Warning("{} asked for a nick name that another in the room holds, and got a number added.",
                      Identity().Owner()->ToString());
     playerNickName.Set(candidate);
@@ -57,7 +57,7 @@ void VelmoPlayerManager::AcceptVoiceId(const NullableString& id)
 {
     // The voice id names the speaker whose voice a label follows, and the host knows each connection's own.
     const std::string own = VoiceIdOf(Identity().Owner()->Id());
-    if (id != own)
+    if (id != own && !std::exchange(warnedOfVoiceId_, true))
         log::Warning("{} claimed another voice id, and was given its own.", Identity().Owner()->ToString());
     voiceId.Set(own);
 }
