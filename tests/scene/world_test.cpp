@@ -1,6 +1,6 @@
-#include "platform/scene/callback.h"
+#include "platform/base/callback.h"
+#include "platform/base/pending.h"
 #include "platform/scene/one_per_world.h"
-#include "platform/scene/pending.h"
 
 #include <gmock/gmock.h>
 

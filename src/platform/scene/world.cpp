@@ -1,6 +1,6 @@
 #include "platform/scene/world.h"
 
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 
 namespace velmo {
 

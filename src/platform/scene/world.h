@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/base/event.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/scene/debug_gui.h"
-#include "platform/scene/event.h"
 #include "platform/scene/frame_callbacks.h"
 #include "platform/scene/input.h"
-#include "platform/scene/log.h"
-#include "platform/scene/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/screen.h"
 

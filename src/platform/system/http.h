@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/pending.h"
+#include "platform/base/pending.h"
 #include "platform/scene/world.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "platform/view/object_view.h"
 
+#include "platform/base/guard.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dropdown.h"
 #include "platform/controls/input_field.h"
@@ -7,7 +8,6 @@
 #include "platform/controls/scroll_view.h"
 #include "platform/controls/slider.h"
 #include "platform/controls/toggle.h"
-#include "platform/scene/guard.h"
 #include "platform/view/child_list.h"
 #include "platform/view/scene_view.h"
 
