@@ -44,7 +44,14 @@ void ObjectView::Refresh()
 
 ObjectView* ObjectView::find(const QString& name) const
 {
-    return scene_.ViewOf(object_ ? object_->Find(name.toStdString()) : nullptr);
+    // Below a node that is itself missing, the first lookup has already been noted.
+    if (!object_)
+        return scene_.ViewOf(nullptr);
+    const std::string wanted = name.toStdString();
+    const Handle<SceneObject> found = object_->Find(wanted);
+    if (!found)
+        scene_.NoteUnknownName(wanted, *object_);
+    return scene_.ViewOf(found);
 }
 
 template <class T, class Action>
