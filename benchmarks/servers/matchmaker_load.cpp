@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/transport/matchmaker_connection.h"
 #include "server_process/server_process.h"
 #include "servers/loads.h"

@@ -1,6 +1,6 @@
 #include "server/room_commands.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/system/files.h"
 #include "server/matchmaker/socket_matchmaker.h"
 #include "server/relay/socket_relay.h"

@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/settings_file.h"
 #include "programs/local_server.h"
 #include "server_process/server_process.h"

@@ -1,5 +1,7 @@
 #include "simulation/memory_web.h"
 
+#include "platform/base/format.h"
+
 namespace velmo::test {
 
 MemoryWeb::MemoryWeb(const WallClock& clock)

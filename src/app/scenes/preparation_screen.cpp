@@ -3,7 +3,7 @@
 #include "app/scenes/bouncing_button.h"
 #include "app/scenes/expression_controls.h"
 #include "app/scenes/settings_panel.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "ui/controls/tab_navigation.h"
 
 namespace velmo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/phase.h"
-#include "platform/scene/callback.h"
+#include "platform/base/callback.h"
 #include "platform/scene/component.h"
 
 #include <string>

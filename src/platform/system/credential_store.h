@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/pending.h"
-#include "platform/scene/world.h"
+#include "platform/base/pending.h"
+#include "platform/base/services.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ public:
 /// The current world's.
 inline CredentialStore& Credentials()
 {
-    return World::Current().Service<CredentialStore>();
+    return Services::Current().Get<CredentialStore>();
 }
 
 } // namespace velmo

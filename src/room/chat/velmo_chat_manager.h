@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/net/encoding.h"
-#include "platform/scene/event.h"
 #include "platform/scene/one_per_world.h"
 #include "room/chat/chat_budget.h"
 #include "room/chat/chat_log.h"

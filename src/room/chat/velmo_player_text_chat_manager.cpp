@@ -1,6 +1,6 @@
 #include "room/chat/velmo_player_text_chat_manager.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/system/text.h"
 #include "room/chat/velmo_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/game/collaborators.h"
+#include "platform/base/event.h"
+#include "platform/base/pending.h"
 #include "platform/net/matchmaking_client.h"
-#include "platform/scene/event.h"
-#include "platform/scene/pending.h"
 #include "room/connection/join_room_failed_reason.h"
 #include "room/connection/velmo_player_manager.h"
 

@@ -1,7 +1,7 @@
 #include "room/prototypes/my_example_matchmaker.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/debug_gui.h"
-#include "platform/scene/log.h"
 #include "room/connection/room_match.h"
 
 namespace velmo {

@@ -1,6 +1,6 @@
 #include "server/local/backend_server.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <httplib.h>
 

@@ -1,6 +1,6 @@
 #include "platform/audio/engine/sound_engine.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo::audio {
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/system/qt/keychain.h"
 
+#include "platform/base/log.h"
+
 #include <qt6keychain/keychain.h>
 
 namespace velmo {
