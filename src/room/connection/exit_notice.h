@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/web/api_records.h"
-#include "platform/scene/routine.h"
+#include "platform/base/routine.h"
 
 namespace velmo {
 
