@@ -74,7 +74,7 @@ TEST_P(Hostile, GarbageOversizedLengthsAndSilenceOnEveryPortLeaveARoomUntouched)
     HostParty& host = stage->OpenRoom();
     ClientParty& client = stage->Enter(host);
     MatchParty& publisher = stage->StartCaller(stage->matchmaker);
-    ASSERT_TRUE(stage->AnswerTo(publisher, publisher->Create(4, {})).success);
+    ASSERT_TRUE(stage->AnswerTo(publisher, publisher->Create(4, {{"RoomId", "a"}})).success);
 
     const Bytes oversized{0x7f, 0xff, 0xff, 0xff};
     Bytes framedGarbage;
@@ -106,7 +106,7 @@ TEST_P(Hostile, GarbageOversizedLengthsAndSilenceOnEveryPortLeaveARoomUntouched)
     ClientParty& newcomer = stage->Enter(host);
     stage->OpenRoom();
     MatchParty& searcher = stage->StartCaller(stage->matchmaker);
-    EXPECT_EQ(stage->AnswerTo(searcher, searcher->List(0, 10)).matches.size(), 1);
+    EXPECT_EQ(stage->AnswerTo(searcher, searcher->List(0, 10, {{"RoomId", "a"}})).matches.size(), 1);
     EXPECT_TRUE(stage->Eventually([&] { return AllThrownOut(silent); }));
 
     client->Send(AsBytes("still here"));
@@ -176,6 +176,23 @@ TEST(RelayQuotas, RoomsAreLimitedByPortsAndPerAddressAndFreedAgain)
 
     first.endpoint.reset();
     EXPECT_EQ(stage.AccessTo(stage.OpenRoom()).address.port, 5000);
+}
+
+TEST(RelayQuotas, TenAddressesCannotTakeEveryRoomByDefault)
+{
+    Stage stage;
+    std::list<HostParty> hosts;
+    const auto opens = [&](Network& machine) {
+        HostParty& host = hosts.emplace_back();
+        host.endpoint.emplace(machine, HostOptions{.relay = stage.relay});
+        EXPECT_TRUE(stage.Eventually([&] { return host.Has(OnHost::Listening) || host.Has(OnHost::Failed); }));
+        return host.Has(OnHost::Listening);
+    };
+    for (int address = 0; address < 10; ++address) {
+        Network& machine = stage.NewMachine();
+        while (opens(machine)) { }
+    }
+    EXPECT_TRUE(opens(stage.NewMachine()));
 }
 
 TEST(DatagramWindow, AcceptsLateDatagramsOnceAndNeitherAncientNorReflectedOnes)

@@ -5,12 +5,22 @@
 
 namespace velmo {
 
-enum class JoinRoomFailedReason { RoomNotFound, PlayerCountMax, InvalidRoom, Timeout, NoInternetConnection, Unknown };
+/// `HostedElsewhere`: the counselor found its room published by another application, which it never enters.
+enum class JoinRoomFailedReason {
+    RoomNotFound,
+    PlayerCountMax,
+    InvalidRoom,
+    Timeout,
+    NoInternetConnection,
+    Unknown,
+    HostedElsewhere,
+};
 
 constexpr std::string_view ToString(JoinRoomFailedReason reason)
 {
     constexpr std::array names{"RoomNotFound", "PlayerCountMax",       "InvalidRoom",
-                               "Timeout",      "NoInternetConnection", "Unknown"};
+                               "Timeout",      "NoInternetConnection", "Unknown",
+                               "HostedElsewhere"};
     return names.at(static_cast<std::size_t>(reason));
 }
 
@@ -20,6 +30,7 @@ constexpr std::string_view JoinRoomFailedMessages(JoinRoomFailedReason reason)
     constexpr std::array messages{
         "ルームが存在しない", "ルーム内人数が上限", "ルームが無効", "タイムアウト", "インターネット接続がありません",
         "原因不明",
+        "この相談室は、すでに別の場所で\n開かれています。\n安全のため入室を中止しました。\n運営担当者へご連絡ください。",
     };
     return messages.at(static_cast<std::size_t>(reason));
 }
@@ -29,7 +40,7 @@ constexpr std::string_view JoinRoomFailedReasonString(JoinRoomFailedReason reaso
 {
     constexpr std::array codes{
         "RoomNotFound",   "System:RoomIsFull",           "System:InvalidRoom",
-        "System:Timeout", "System:NoInternetConnection", "System:SystemError",
+        "System:Timeout", "System:NoInternetConnection", "System:SystemError", "System:RoomHostedElsewhere",
     };
     return codes.at(static_cast<std::size_t>(reason));
 }
