@@ -61,7 +61,8 @@ struct Searcher {
 
 void MeasureMatchmaker()
 {
-    test::ServerProcess server("matchmaker", {"--max-connections-per-address", "2000", "--max-matches-per-address", "2000"});
+    test::ServerProcess server("matchmaker",
+                               {"--max-connections-per-address", "2000", "--max-matches-per-address", "2000"});
     Machines machines;
     std::list<MatchmakerConnection> hosts;
     while (hosts.size() < MatchCount) {

@@ -158,8 +158,9 @@ TEST_F(Entry, AFailureIsReportedInOrderForEachRole)
         std::string code;
     };
     // The counselor never enters a room that another application publishes, full or not.
-    const std::vector<Case> cases{{"client1", {"ended", "dialog", "ended"}, FullDialog, "System:RoomIsFull"},
-                                  {"counselor", {"dialog", "ended"}, HostedElsewhereDialog, "System:RoomHostedElsewhere"}};
+    const std::vector<Case> cases{
+        {"client1", {"ended", "dialog", "ended"}, FullDialog, "System:RoomIsFull"},
+        {"counselor", {"dialog", "ended"}, HostedElsewhereDialog, "System:RoomHostedElsewhere"}};
     for (const Case& failure : cases) {
         SimulatedApp& app = Watched(failure.account);
         if (publishers.empty()) {

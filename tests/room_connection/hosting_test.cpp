@@ -55,7 +55,8 @@ TEST_F(Hosting, AFakeMatchIsRefusedAlsoWhileTheCounselorsLinkIsDown)
         counselor.Click("OkButton");
     ReachEntryPanel(counselor, "counselor");
     PressEnter(counselor, "counselor");
-    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(counselor) && NamesTheCounselor(); }, 10));
+    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(counselor) && NamesTheCounselor(); }, 5));
+    EXPECT_THAT(counselor.log, Not(Contains(testing::HasSubstr("マッチを作成できなかった"))));
     EXPECT_FALSE(PublishFake());
 
     SimulatedApp& client = EnterRoom(sim, "client1");
@@ -69,8 +70,8 @@ TEST_F(Hosting, ACounselorWhoFindsItsRoomHostedElsewhereStaysOutAndReportsIt)
     sim.Run(2);
     ASSERT_TRUE(PublishFake());
     const std::string webhook = "https://chat.test/hook";
-    SimulatedApp& twin = AtEntryPanel(
-        "counselor", {.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = true\n", webhook)});
+    SimulatedApp& twin =
+        AtEntryPanel("counselor", {.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = true\n", webhook)});
     PressEnter(twin, "Aoi");
     sim.Run(4);
 

@@ -135,6 +135,24 @@ TEST(HostileClient, CannotSpeakInAnothersName)
     EXPECT_THAT(listener.ear.Heard(), ElementsAre("3:x"));
 }
 
+TEST(HostileClient, LosesItsOwnLinkForAVoicePacketTooLongInAFrame)
+{
+    Stage stage;
+    HostParty& host = stage.OpenRoom();
+    ClientParty& listener = stage.Enter(host);
+    ClientParty& speaker = stage.Enter(host);
+    const Bytes packet(MaxVoiceSize + 1, 'x');
+    Bytes frames;
+    AppendFrame(frames, Encode(PeerMessage{.kind = PeerMessage::Kind::Voice, .speaker = HostPeer, .payload = packet}));
+    Intruders intruders;
+    intruders.emplace_back(stage.NewMachine(), stage.AccessTo(host), Service::Host, frames);
+    EXPECT_TRUE(stage.Eventually([&] { return AllThrownOut(intruders); }));
+
+    speaker.Say("still heard");
+    EXPECT_TRUE(stage.Eventually([&] { return listener.ear.Has(std::to_string(speaker.Id()) + ":still heard"); }));
+    EXPECT_FALSE(listener.Has(OnClient::Disconnected) || speaker.Has(OnClient::Disconnected));
+}
+
 TEST(HostileClient, IsSlowedByTheRelayAndDroppedBeforeItFillsTheHostsMemory)
 {
     Stage stage;

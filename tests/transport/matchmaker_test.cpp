@@ -44,10 +44,8 @@ TEST_F(Matchmaking, ListsOnlyTheMatchOfTheRoomThatIsNamed)
     EXPECT_EQ(a.data, (MatchData{{"RoomId", "a"}, {"Port", -7}}));
     EXPECT_THAT(List({{"RoomId", "a"}}), ElementsAre(a));
     EXPECT_THAT(List({{"RoomId", "a"}, {"Port", -7}}, 0, 1), ElementsAre(a));
-    for (const MatchData& other : std::vector<MatchData>{{{"RoomId", "A"}},
-                                                         {{"RoomId", "a "}},
-                                                         {{"RoomId", "a"}, {"Port", "-7"}},
-                                                         {{"RoomId", "c"}, {"Port", -7}}})
+    for (const MatchData& other : std::vector<MatchData>{
+             {{"RoomId", "A"}}, {{"RoomId", "a "}}, {{"RoomId", "a"}, {"Port", "-7"}}, {{"RoomId", "c"}, {"Port", -7}}})
         EXPECT_THAT(List(other), IsEmpty());
     EXPECT_THAT(List({{"RoomId", "a"}}, 1, 1), IsEmpty());
     EXPECT_THAT(List({{"RoomId", "a"}}, 0, 0), IsEmpty());

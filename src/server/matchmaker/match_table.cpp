@@ -1,5 +1,6 @@
 #include "server/matchmaker/match_table.h"
 
+#include "platform/scene/log.h"
 #include "platform/transport/security/secrets.h"
 
 #include <algorithm>
@@ -85,16 +86,22 @@ void MatchTable::Expire(Time now)
 Bytes MatchTable::Create(const Caller& caller, const MatchRequest& request, Time now)
 {
     const std::optional<std::string> roomId = RoomOf(request.data);
-    if (request.capacity == 0 || !roomId || !MayTake(caller, *roomId, request.ticket, now))
+    if (request.capacity == 0 || !roomId)
         return EncodeAnswer(false);
+    if (!MayTake(caller, *roomId, request.ticket, now)) {
+        log::Info("A match was refused: another creator holds its room id");
+        return EncodeAnswer(false);
+    }
     Remove(caller.id);
     // The ticket of a creator whose link is lost, but not yet known to be, ends that creator's match.
     if (const auto held = rooms_.find(*roomId); held != rooms_.end())
         End(held->second);
     reserved_.erase(*roomId);
     Expire(now);
-    if (entries_.size() + reserved_.size() >= maxMatches_ || CountFrom(caller.address) >= maxMatchesPerAddress_)
+    if (entries_.size() + reserved_.size() >= maxMatches_ || CountFrom(caller.address) >= maxMatchesPerAddress_) {
+        log::Info("A match was refused: the list or its creator's address has reached its limit");
         return EncodeAnswer(false);
+    }
 
     const Match match{nextId_++, request.data};
     rooms_[*roomId] = match.id;

@@ -77,8 +77,7 @@ Bytes Encode(const Match& match)
     return writer.Take();
 }
 
-Bytes EncodeAnswer(bool success, std::int64_t clientId, const std::vector<ByteView>& matches,
-                   const MatchTicket& ticket)
+Bytes EncodeAnswer(bool success, std::int64_t clientId, const std::vector<ByteView>& matches, const MatchTicket& ticket)
 {
     WireWriter writer;
     writer.U8(success).U64(clientId).Raw(ticket).U32(static_cast<std::uint32_t>(matches.size()));
@@ -107,9 +106,8 @@ MatchRequest ParseMatchRequest(ByteView frame)
 MatchAnswer ParseMatchAnswer(ByteView frame)
 {
     WireReader reader(frame);
-    MatchAnswer answer{.success = reader.U8() != 0,
-                       .clientId = static_cast<std::int64_t>(reader.U64()),
-                       .ticket = ReadTicket(reader)};
+    MatchAnswer answer{
+        .success = reader.U8() != 0, .clientId = static_cast<std::int64_t>(reader.U64()), .ticket = ReadTicket(reader)};
     const std::size_t count = reader.U32();
     if (count > MaxMatches)
         throw ProtocolError("too many matches");

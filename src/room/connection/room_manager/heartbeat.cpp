@@ -90,7 +90,8 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
 void VelmoRoomManager::RetryMatchCreationSoon()
 {
     log::Warning("マッチを作成できなかったので{}秒後に再試行する", PauseAfterRefusedCreation);
-    matchExsitanceCheckTimer = std::max(matchExsitanceCheckTimer, MatchExsitanceCheckIntervalSec - PauseAfterRefusedCreation);
+    matchExsitanceCheckTimer =
+        std::max(matchExsitanceCheckTimer, MatchExsitanceCheckIntervalSec - PauseAfterRefusedCreation);
 }
 
 Routine VelmoRoomManager::UpdatePlayerCountMatchData() const
