@@ -18,7 +18,9 @@ protected:
     bool Creates(Peer& peer, const std::string& roomId = "r")
     {
         std::optional<bool> created;
-        peer.Do([&] { peer.matchmaking->CreateMatch(4, Room(roomId), [&](bool success, const Match&) { created = success; }); });
+        peer.Do([&] {
+            peer.matchmaking->CreateMatch(4, Room(roomId), [&](bool success, const Match&) { created = success; });
+        });
         Run();
         return created.value();
     }
@@ -63,7 +65,8 @@ TEST_F(Matchmaking, LosingTheMatchmakerEndsTheMatchAndEveryRequest)
     Run();
     servers.StopMatchmaker();
     for (int times = 0; times < 2; ++times) {
-        host.matchmaking->ListMatches(0, 10, Room(), [&](bool success, const MatchList&) { answers.push_back(success); });
+        host.matchmaking->ListMatches(0, 10, Room(),
+                                      [&](bool success, const MatchList&) { answers.push_back(success); });
         Run();
     }
     EXPECT_THAT(answers, testing::ElementsAre(false, false));

@@ -64,6 +64,29 @@ TEST_F(Hosting, AFakeMatchIsRefusedAlsoWhileTheCounselorsLinkIsDown)
     EXPECT_THAT(counselor.log, Not(Contains("useJoinMatch")));
 }
 
+TEST_F(Hosting, AListThatNamesNoRoomIdOrAnotherShowsNothingOfTheRoom)
+{
+    const std::vector<MatchData> filters{
+        {},
+        {{MatchKeyHostAddress, real.Text(MatchKeyHostAddress).value()}},
+        {{MatchKeyRoomId, "10000002"}},
+        {{MatchKeyRoomId, std::string(DemoRoom) + " "}},
+    };
+    transport::MatchmakerConnection stranger(outsider, sim.servers.Matchmaker());
+    for (const MatchData& filter : filters)
+        stranger.List(0, 100, filter);
+    sim.Step(6);
+    int answers = 0;
+    for (const transport::MatchmakerEvent& event : stranger.Poll()) {
+        if (event.kind == transport::MatchmakerEvent::Kind::Answer) {
+            ++answers;
+            EXPECT_THAT(event.matches, IsEmpty());
+        }
+    }
+    EXPECT_EQ(answers, std::ssize(filters));
+    EXPECT_THAT(NickNames(EnterRoom(sim, "client1")), ElementsAre("client1", "counselor"));
+}
+
 TEST_F(Hosting, ACounselorWhoFindsItsRoomHostedElsewhereStaysOutAndReportsIt)
 {
     Room(counselor).LeaveRoom();
