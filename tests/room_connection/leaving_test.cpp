@@ -91,8 +91,12 @@ TEST_F(Leaving, ASecondCopyOfAnAccountReplacesTheFirstButNeverTheHost)
 {
     EnterRoom(sim, "client1", {.nickName = "again"});
     ExpectLeft(first, "同じユーザーIDでの入室を確認したため\nログアウトされました");
-    EnterRoom(sim, "counselor", {.nickName = "twin"});
-    EXPECT_THAT(NickNames(second), ElementsAre("again", "client2", "counselor", "twin"));
+    // The counselor's second copy stays out of the room that the first one hosts.
+    SimulatedApp& twin = AtEntryPanel("counselor");
+    PressEnter(twin, "twin");
+    sim.Run(3);
+    EXPECT_EQ(twin.Dialog(), HostedElsewhereDialog);
+    EXPECT_THAT(NickNames(second), ElementsAre("again", "client2", "counselor"));
     EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "counselor");
 }
 

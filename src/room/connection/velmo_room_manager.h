@@ -94,6 +94,8 @@ private:
     Routine GetRoomListAndJoin();
     /// Gives the room's matches, none of them when the search failed.
     Routine GetFilteredMatch(Pending<std::vector<Match>> result);
+    /// What a list names: the matchmaker answers with nothing but the match of this room.
+    static MatchData RoomFilter();
     /// One attempt, and the pause that follows each.
     Routine ConnectToMatchmaker() const;
     Routine JoinAndConnect(Match match);
@@ -130,6 +132,8 @@ private:
     void TickHeartbeat();
     Routine CheckMatchExistenceAndRegister();
     Routine RecreateMatchIfMissing();
+    /// Brings the next heartbeat forward, for a host whose match could not be created.
+    void RetryMatchCreationSoon();
     Routine UpdatePlayerCountMatchData() const;
 
     // Leaving.

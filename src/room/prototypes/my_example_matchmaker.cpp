@@ -14,7 +14,8 @@ constexpr auto MatchNameKey = "Match name";
 
 void MyExampleMatchmaker::HostAMatch()
 {
-    Host({{MatchNameKey, matchName},
+    Host({{MatchKeyRoomId, matchName},
+          {MatchNameKey, matchName},
           {EloScoreKey, 200},
           {"Region", "North America"},
           {"Map name", "Quiet Meadow"},
@@ -24,7 +25,7 @@ void MyExampleMatchmaker::HostAMatch()
 void MyExampleMatchmaker::GetMatchList()
 {
     log::Info("Fetching match list");
-    matchClient->ListMatches(0, PageSize, {}, {this, &MyExampleMatchmaker::KeepMatches});
+    matchClient->ListMatches(0, PageSize, {{MatchKeyRoomId, matchName}}, {this, &MyExampleMatchmaker::KeepMatches});
 }
 
 void MyExampleMatchmaker::StartClienTest()

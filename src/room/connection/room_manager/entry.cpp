@@ -160,6 +160,7 @@ void VelmoRoomManager::OnCreateRoomFailed(const Match& match)
 {
     log::Info("OnCreateRoomFailed:{0}", match.ToString());
     _isEnteringRoom = false;
+    RetryMatchCreationSoon();
 }
 
 void VelmoRoomManager::OnClientGotError()
