@@ -135,7 +135,8 @@ TEST_F(ScreenTest, EveryEmojiIsInColourInEveryTextOnTheScreenNextToPlainText)
     }
     ASSERT_GE(fonts.size(), 5);
     // With and without the emoji selector; only the first code point must be in colour.
-    const char* emoji[] = {"😊", "😀", "😢", "🥲", "👍", "🙏", "🌸", "❤️", "☺️", "✔️", "👋🏻", "👨‍👩‍👧", "🇯🇵"};
+    const char* emoji[] = {
+        "😊", "😀", "😢", "🥲", "👍", "🙏", "🌸", "❤️", "☺️", "✔️", "👋🏻", "👨‍👩‍👧", "🇯🇵"};
     for (const QFont& font : fonts) {
         for (const char* character : emoji) {
             EXPECT_THAT(FontsOfFirstCharacter(QString::fromUtf8(character), font),
