@@ -14,6 +14,8 @@ public:
 
     /// Empty when none is kept.
     virtual Pending<std::string> Read() = 0;
+    /// Whether a secret written now would be kept. It asks the storage, which may take a moment.
+    virtual Pending<bool> CanKeep() = 0;
     virtual void Write(const std::string& secret) = 0;
     virtual void Remove() = 0;
 };

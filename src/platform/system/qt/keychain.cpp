@@ -27,6 +27,17 @@ public:
         return secret;
     }
 
+    Pending<bool> CanKeep() override
+    {
+        Pending<bool> canKeep;
+        auto* job = MakeJob<QKeychain::ReadPasswordJob>();
+        QObject::connect(job, &QKeychain::Job::finished, [job, canKeep] {
+            canKeep.Resolve(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
+        });
+        job->start();
+        return canKeep;
+    }
+
     void Write(const std::string& secret) override
     {
         auto* job = MakeJob<QKeychain::WritePasswordJob>();
