@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "transport/stage.h"
 
 namespace velmo::test {

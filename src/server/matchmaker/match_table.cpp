@@ -1,6 +1,6 @@
 #include "server/matchmaker/match_table.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/transport/security/secrets.h"
 
 #include <algorithm>
