@@ -18,14 +18,16 @@ constexpr std::size_t PieceBytes = 64 * KiB;
 /// Kept out of sight of the optimiser, which may drop a block that is freed unused.
 void* (*volatile allocate)(std::size_t) = std::malloc;
 
-/// Takes pieces from the heap until it has to grow. Then no hole that earlier code left there, and not the top of
-/// the heap either, can hold a block of a mebibyte, and such a block shows where the C library puts a new one.
+/// Takes pieces from the heap until it has to grow, or a quarter of a gibibyte has gone into them. Then no hole that
+/// earlier code left there, and not the top of the heap either, can hold a block of a mebibyte, and such a block
+/// shows where the C library puts a new one.
 std::vector<void*> FillTheHeapsHoles()
 {
+    constexpr std::size_t MostPieces = 4096;
     std::vector<void*> pieces;
-    pieces.reserve(4096);
+    pieces.reserve(MostPieces);
     const std::size_t heap = mallinfo2().arena;
-    while (mallinfo2().arena == heap)
+    while (mallinfo2().arena == heap && pieces.size() < MostPieces)
         pieces.push_back(allocate(PieceBytes));
     return pieces;
 }
