@@ -23,7 +23,7 @@ std::string NickNameOrError(std::string_view party, const NullableString& userId
 {
     if (const Handle<VelmoPlayerManager> player = VelmoPlayerManager::WithUserId(userId))
         return player->playerNickName.Value().value_or("");
-    log::Error("{}UserId[{}]でプレイヤーの特定に失敗", party, userId.value_or(""));
+    log::Error("{}[{}]でプレイヤーの特定に失敗", party, userId.value_or(""));
     return {};
 }
 
@@ -77,7 +77,7 @@ bool VelmoChatManager::SendTextMessage(const std::string& text, bool isPrivate, 
     }
     log::Info("テキストメッセージ送信 text={0} fromUserId={1} toUserId={2} isPrivate={3}", text, MyUserId(),
               recipient.value_or(""), isPrivate);
-    Send(line);
+    SendChatMessage(line);
     return true;
 }
 
@@ -91,7 +91,7 @@ void VelmoChatManager::SendFirstMessage(const std::string& myNickName, const std
     if (comment.empty())
         return log::Info("ひとことが空なので送信しない");
     log::Info("ひとことを送信 nickName={} comment={}", myNickName, comment);
-    Send(MakeLine(MyUserId(), host->playerUserId.Value(), comment));
+    SendChatMessage(MakeLine(MyUserId(), host->playerUserId.Value(), comment));
 }
 
 void VelmoChatManager::SendPreviousChatLogsToNewPlayer(const std::string& newPlayerUserId) const
@@ -102,7 +102,7 @@ void VelmoChatManager::SendPreviousChatLogsToNewPlayer(const std::string& newPla
     // Under the names of then: whoever claims a departed user's id now must not relabel that user's lines.
     for (const ChatLog& line : OnOtherPlayerJoined()) {
         if (IsFor(newPlayerUserId, line))
-            Send(static_cast<const MessageInfo&>(line), newPlayerUserId);
+            SendChatMessage(static_cast<const MessageInfo&>(line), newPlayerUserId);
     }
 }
 
@@ -111,14 +111,14 @@ MessageInfo VelmoChatManager::MakeLine(const NullableString& senderUserId, const
 {
     const bool isPrivate = IsSet(recipientUserId);
     return {.SenderUserId = senderUserId,
-            .SenderNickName = NickNameOrError("sender", senderUserId),
+            .SenderNickName = NickNameOrError("senderUserId", senderUserId),
             .RecipientUserId = recipientUserId,
-            .RecipientNickName = isPrivate ? NickNameOrError("recipient", recipientUserId) : "",
+            .RecipientNickName = isPrivate ? NickNameOrError("recipientUserId", recipientUserId) : "",
             .Message = message,
             .IsPrivate = isPrivate};
 }
 
-void VelmoChatManager::Send(const MessageInfo& line, const NullableString& transferTargetUserId)
+void VelmoChatManager::SendChatMessage(const MessageInfo& line, const NullableString& transferTargetUserId)
 {
     VelmoPlayerManager::LocalPlayer()->TextChatManager()->CmdSendChatMessage(line, transferTargetUserId);
 }

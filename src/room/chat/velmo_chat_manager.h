@@ -54,7 +54,8 @@ private:
     /// With the nick names of now.
     static MessageInfo MakeLine(const NullableString& senderUserId, const NullableString& recipientUserId,
                                 const NullableString& message);
-    static void Send(const MessageInfo& line, const NullableString& transferTargetUserId = {});
+    /// Through the local player's relay; the host passes it on to those who may read it.
+    static void SendChatMessage(const MessageInfo& line, const NullableString& transferTargetUserId = {});
 
     bool connected_ = false;
     std::string finalChatLogs_;
