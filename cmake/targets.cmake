@@ -40,6 +40,8 @@ function(velmo_library name)
     target_link_libraries(velmo_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     set_target_properties(velmo_${name} PROPERTIES AUTOMOC ${arg_MOC} OPTIMIZE_DEPENDENCIES ON)
     if(arg_MOC)
+        # moc fails on <concepts> when no other standard header came before it.
+        set_target_properties(velmo_${name} PROPERTIES AUTOMOC_MOC_OPTIONS "--include;utility")
         # CMake 3.25 does not by itself run moc again when a header is added.
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/velmo_${name}_autogen/timestamp)
     endif()

@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/transport/matchmaker_connection.h"
 #include "server_process/server_process.h"
 #include "servers/loads.h"
@@ -28,10 +28,11 @@ MatchData RoomData(std::size_t number)
             {"hostFingerprint", std::string(64, 'f')}};
 }
 
-/// Searches as a waiting client does: for all matches, unfiltered.
+/// Searches as a waiting client does: for the match of its room.
 struct Searcher {
-    Searcher(Network& network, const ServerAccess& server)
+    Searcher(Network& network, const ServerAccess& server, std::size_t room)
         : connection(network, server)
+        , filter{{"RoomId", std::get<std::string>(RoomData(room).at("RoomId"))}}
     {
         Await(connection, MatchmakerEvent::Kind::Connected);
     }
@@ -39,18 +40,19 @@ struct Searcher {
     void Step(std::vector<double>& answerTimes)
     {
         for (const MatchmakerEvent& event : connection.Poll()) {
-            if (event.matches.size() != MatchCount)
+            if (event.matches.size() != 1)
                 throw std::runtime_error("a search failed");
             answerTimes.push_back(MillisecondsSince(asked));
         }
         if (Clock::now() >= due) {
             asked = Clock::now();
             due += SearchPeriod;
-            connection.List(0, std::numeric_limits<std::int32_t>::max());
+            connection.List(0, std::numeric_limits<std::int32_t>::max(), filter);
         }
     }
 
     MatchmakerConnection connection;
+    MatchData filter;
     Clock::time_point due;
     Clock::time_point asked;
 };
@@ -59,7 +61,8 @@ struct Searcher {
 
 void MeasureMatchmaker()
 {
-    test::ServerProcess server("matchmaker", {"--max-connections-per-address", "2000"});
+    test::ServerProcess server("matchmaker",
+                               {"--max-connections-per-address", "2000", "--max-matches-per-address", "2000"});
     Machines machines;
     std::list<MatchmakerConnection> hosts;
     while (hosts.size() < MatchCount) {
@@ -69,7 +72,7 @@ void MeasureMatchmaker()
     }
     std::list<Searcher> searchers;
     while (searchers.size() < SearcherCount)
-        searchers.emplace_back(machines.Next(), server.Access());
+        searchers.emplace_back(machines.Next(), server.Access(), 1 + searchers.size() * MatchCount / SearcherCount);
 
     const double cpuBefore = server.CpuSeconds();
     const auto start = Clock::now();

@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/transport/client_endpoint.h"
 #include "platform/transport/host_endpoint.h"
 #include "server_process/server_process.h"

@@ -3,7 +3,7 @@
 #include "facetracker/datagram_sender.h"
 #include "facetracker/face_packet.h"
 #include "facetracker/texts.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/vision/cameras/system_camera_list.h"
 #include "platform/vision/capture/capture.h"
 #include "platform/vision/face_tracker.h"

@@ -1,6 +1,6 @@
 #include "facetracker/datagram_sender.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <system_error>
 

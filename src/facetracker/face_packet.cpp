@@ -1,6 +1,6 @@
 #include "facetracker/face_packet.h"
 
-#include "platform/scene/quaternion.h"
+#include "platform/base/quaternion.h"
 
 #include <bit>
 

@@ -1,6 +1,6 @@
 #include "facetracker/texts.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 namespace velmo::facetracker {
 

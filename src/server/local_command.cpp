@@ -1,6 +1,6 @@
 #include "server/local_command.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/system_clock.h"
 #include "platform/transport/security/secrets.h"
 #include "server/local/backend_server.h"

@@ -2,7 +2,7 @@
 #include "server/room_commands.h"
 #include "server/termination.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/system/settings_file.h"
 
 #include <CLI/CLI.hpp>

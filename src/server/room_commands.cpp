@@ -1,6 +1,6 @@
 #include "server/room_commands.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/system/files.h"
 #include "server/matchmaker/socket_matchmaker.h"
 #include "server/relay/socket_relay.h"
@@ -91,6 +91,7 @@ void AddMatchmakerCommand(CLI::App& program)
     CLI::App& command =
         AddCommand(program, "matchmaker", "Keep the list in which clients find their rooms", options, start);
     AddNumber(command, "--max-matches", options->maxMatches, "Matches at one time", 1, transport::MaxMatches);
+    AddNumber(command, "--max-matches-per-address", options->maxMatchesPerAddress, "Matches created from one address");
     AddNumber(command, "--max-connections", options->maxConnections, "Callers at one time");
     AddNumber(command, "--max-connections-per-address", options->maxConnectionsPerAddress, "Callers from one address");
 }

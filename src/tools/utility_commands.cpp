@@ -2,7 +2,7 @@
 
 #include "core/utilities/ip_address_replace_in_serverlog.h"
 #include "core/utilities/velmo_image_converter.h"
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 #include <iostream>
 

@@ -1,5 +1,5 @@
 #include "platform/audio/vowels/vowel_recordings.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "sounds/sounds.h"
 #include "support/temporary_folder.h"
 #include "support/tool_run.h"

@@ -42,7 +42,7 @@ TEST_F(Conversation, EachSeesWhatIsMeantForThemAndTheExitNoticeHoldsItAll)
     EXPECT_FALSE(std::filesystem::exists(counselor.storage->dataFolder / "ChatLog"));
 }
 
-TEST_F(Conversation, OneWhoReturnsGetsTheOwnPrivateLinesBackMarkedButNotThoseOfOneWhoHasLeft)
+TEST_F(Conversation, OneWhoReturnsGetsTheOwnPrivateLinesBackMarkedAndEveryLineUnderTheNameItWasSaidUnder)
 {
     SimulatedApp& aki = Join("client1", {.nickName = "あき", .comment = "ひとこと"});
     SimulatedApp& ren = Join("client2", {.nickName = "れん"});
@@ -55,7 +55,7 @@ TEST_F(Conversation, OneWhoReturnsGetsTheOwnPrivateLinesBackMarkedButNotThoseOfO
     Return(aki, "client1", "あき2");
     aki.Click("ChatButton");
     Settle();
-    EXPECT_THAT(Bubbles(aki), ElementsAre("> あき2:ひとこと (先生に送信)", "先生:お返事 (あき2に送信)"));
+    EXPECT_THAT(Bubbles(aki), ElementsAre("> あき:ひとこと (先生に送信)", "れん:お先に", "先生:お返事 (あき2に送信)"));
 }
 
 TEST_F(Conversation, ANewcomerGetsEveryLineOnceAndInOrderWhileOthersWriteInEveryFrame)

@@ -1,4 +1,5 @@
 #include "chat/chat_fixture.h"
+#include "platform/audio/scene/voice_comms.h"
 #include "room/chat/velmo_player_text_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"
 #include "simulation/rogue_client.h"
@@ -51,6 +52,18 @@ TEST_F(Relay, NotOneByteOfAPrivateLineOrOfAnothersReplayReachesAThirdConnection)
     EXPECT_THAT(received, Not(HasSubstr("秘密")));
     EXPECT_THAT(received, HasSubstr("みんなへ"));
     EXPECT_EQ(received.find("みんなへ"), received.rfind("みんなへ"));
+
+    // Its own private line goes back to it, to the counselor and into the log, and to nobody else.
+    Send(MessageInfo{.SenderUserId = "rogue", .RecipientUserId = counselor.Game().UserId(), .Message = "内緒の話"});
+    Say(aki, "まだいます");
+    EXPECT_THAT(rogue.Received(), HasSubstr("内緒の話"));
+    EXPECT_THAT(Bubbles(counselor), testing::Contains("ならず者:内緒の話 (先生に送信)"));
+    EXPECT_EQ(Bubbles(aki).back(), "> あき:まだいます (先生に送信)");
+    EXPECT_THAT(Bubbles(aki), Not(testing::Contains(HasSubstr("内緒"))));
+    Leave(counselor);
+    EXPECT_THAT(ReportedLogs(),
+                ElementsAre(AllOf(HasSubstr("あき:秘密の相談\n"), HasSubstr("先生:秘密の返事\n"),
+                                  HasSubstr("ならず者:内緒の話\n"))));
 }
 
 TEST_F(Relay, AConnectionBeyondTheRoomLimitIsSentNoLineEvenWhenAPlaceComesFree)
@@ -70,6 +83,53 @@ TEST_F(Relay, AConnectionBeyondTheRoomLimitIsSentNoLineEvenWhenAPlaceComesFree)
     fourth.reset();
     Say(aki, "空いた席の話");
     EXPECT_THAT(fifth.Received(), AllOf(Not(HasSubstr("前から")), Not(HasSubstr("今の")), Not(HasSubstr("空いた"))));
+
+    // Nor can it write, in public or to the counselor, even with a place free.
+    const std::string host = counselor.Game().UserId();
+    for (const NullableString& recipient : {NullableString(), NullableString(host)}) {
+        fifth.Command<VelmoPlayerTextChatManager>(
+            0, std::optional(MessageInfo{.SenderUserId = "fifth", .RecipientUserId = recipient, .Message = "割り込み"}),
+            NullableString());
+    }
+    Say(aki, "最後の話");
+    for (SimulatedApp* app : {&counselor, &aki}) {
+        EXPECT_EQ(Bubbles(*app).back(), Format("{}あき:最後の話", app == &aki ? "> " : ""));
+        EXPECT_THAT(Bubbles(*app), Not(testing::Contains(HasSubstr("割り込み"))));
+    }
+    EXPECT_THAT(rogue.Received(), Not(HasSubstr("割り込み")));
+    Leave(counselor);
+    EXPECT_THAT(ReportedLogs(), ElementsAre(Not(HasSubstr("割り込み"))));
+}
+
+TEST_F(Relay, OneWhoClaimsTheCounselorsIdMakesNoOldLineAppearAgainToTheCounselor)
+{
+    Say(aki, "一度だけ");
+    const std::vector<std::string> before = Bubbles(counselor);
+    rogue.Introduce(counselor.Game().UserId());
+    Settle();
+    EXPECT_THAT(rogue.Received(), HasSubstr("一度だけ"));
+    EXPECT_EQ(Bubbles(counselor), before);
+}
+
+TEST_F(Relay, NoClientAppearsUnderANameThatAnotherInTheRoomHolds)
+{
+    constexpr std::uint32_t setNickName = 1;
+    rogue.Introduce("rogue");
+    // The table: what it asks for, and what the room calls it.
+    for (const auto& [asked, given] : {std::pair{"先生", "先生 1"}, {"あき", "あき 1"}, {"ならず者", "ならず者"}}) {
+        rogue.Command<VelmoPlayerManager>(setNickName, NullableString(asked));
+        Send(MessageInfo{.SenderUserId = "rogue", .Message = asked});
+        Settle();
+        EXPECT_EQ(Bubbles(aki).back(), Format("{}:{}", given, asked));
+        EXPECT_EQ(rogue.Player().GetComponent<VelmoPlayerManager>()->playerNickName.Value(), given);
+    }
+    // Nor does it get another's voice id, by which the labels show who speaks.
+    constexpr std::uint32_t setVoiceId = 2;
+    rogue.Command<VelmoPlayerManager>(setVoiceId, counselor.Get<VelmoPlayerManager>().voiceId.Value());
+    const VelmoPlayerManager& player = *rogue.Player().GetComponent<VelmoPlayerManager>();
+    EXPECT_EQ(player.voiceId.Value(), VoiceIdOf(player.Identity().Owner()->Id()));
+    EXPECT_NE(player.voiceId.Value(), counselor.Get<VelmoPlayerManager>().voiceId.Value());
+    EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "先生");
 }
 
 TEST_F(Relay, AClientCanNeitherForgeNorHideALine)
@@ -82,7 +142,8 @@ TEST_F(Relay, AClientCanNeitherForgeNorHideALine)
     Send(MessageInfo{.SenderUserId = host, .Message = "another's id"});
     Send(MessageInfo{.SenderUserId = "rogue"});
     Send(MessageInfo{.SenderUserId = "rogue", .RecipientUserId = other, .Message = "aside", .IsPrivate = true});
-    EXPECT_EQ(counselor.errors.size(), 5);
+    // Once for each reason: the two lines under another's id are one.
+    EXPECT_EQ(counselor.errors.size(), 4);
 
     Send(MessageInfo{.SenderUserId = "rogue", .SenderNickName = "先生", .Message = "name"});
     Send(MessageInfo{.SenderUserId = "rogue", .Message = "target"}, other);

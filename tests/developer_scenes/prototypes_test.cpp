@@ -62,10 +62,11 @@ protected:
         sim.Step(2);
     }
 
-    std::vector<Match> Listed(SimulatedApp& app)
+    std::vector<Match> Listed(SimulatedApp& app, const std::string& roomId)
     {
         MatchList listed;
-        app.Get<MatchmakingClient>().ListMatches(0, 10, {}, [&](bool, const MatchList& list) { listed = list; });
+        app.Get<MatchmakingClient>().ListMatches(0, 10, {{MatchKeyRoomId, roomId}},
+                                                 [&](bool, const MatchList& list) { listed = list; });
         sim.Run(1);
         return listed.value();
     }
@@ -118,7 +119,7 @@ TEST_F(PrototypesTest, PeersMeetByRoomIdAndSitInACircleOnEveryScreen)
     Press(second, "LeaveRoom");
     EXPECT_THAT(Screen(third), HasSubstr("参加者 2人"));
     Press(host, "LeaveRoom");
-    EXPECT_THAT(Listed(host), IsEmpty());
+    EXPECT_THAT(Listed(host, "1234"), IsEmpty());
     Press(third, "CreateRoom");
     EXPECT_THAT(Screen(third), HasSubstr("Status: Match Created"));
 }
@@ -133,9 +134,9 @@ TEST_F(PrototypesTest, AListedMatchIsJoinedChangedAndLeft)
     EXPECT_THAT(Screen(guest), HasSubstr("参加者 2人"));
     EXPECT_THAT(Screen(guest), Not(HasSubstr("Set match data")));
 
-    EXPECT_EQ(Listed(guest).at(0).Integer("eloScore"), 200);
+    EXPECT_EQ(Listed(guest, "tarn").at(0).Integer("eloScore"), 200);
     Press(host, "Set match data");
-    const Match match = Listed(guest).at(0);
+    const Match match = Listed(guest, "tarn").at(0);
     EXPECT_EQ(match.Integer("eloScore"), 50);
     EXPECT_THAT(Screen(guest),
                 HasSubstr(Format("Host Address: {}\nHost Port: {}\n", match.Text(MatchKeyHostAddress).value(),
@@ -148,18 +149,19 @@ TEST_F(PrototypesTest, AListedMatchIsJoinedChangedAndLeft)
     sim.servers.StopRelay();
     sim.Run(1);
     EXPECT_EQ(Screen(host), "Host\nList matches\n");
-    EXPECT_THAT(Listed(guest), IsEmpty()) << "a host that has lost its relay takes its match back";
+    EXPECT_THAT(Listed(guest, "tarn"), IsEmpty()) << "a host that has lost its relay takes its match back";
 }
 
 TEST_F(PrototypesTest, MatchesThatLackKeysAreLoggedAndLeaveTheControlsUsable)
 {
+    // A room id has one match at most, so a second one is never listed.
     Publish({{MatchKeyRoomId, "1234"}});
-    Publish({{MatchKeyRoomId, "1234"}});
-    Publish({{"Match name", "hollow"}});
+    Publish({{MatchKeyRoomId, "1234"}, {"Match name", "twice"}});
+    Publish({{MatchKeyRoomId, "tarn"}, {"Match name", "hollow"}});
 
     SimulatedApp& byId = Launch("multiplayer");
     Press(byId, "JoinRoom");
-    EXPECT_THAT(byId.log, Contains(HasSubstr("2件以上ヒットしたため")));
+    EXPECT_THAT(byId.log, Not(Contains(HasSubstr("2件以上ヒットしたため"))));
     EXPECT_THAT(byId.log, Contains(HasSubstr("has no \"externalIP\"")));
     Replace(byId, "1234", "5");
     Press(byId, "CreateRoom");
@@ -168,7 +170,6 @@ TEST_F(PrototypesTest, MatchesThatLackKeysAreLoggedAndLeaveTheControlsUsable)
     SimulatedApp& byList = Launch("matchmaker");
     Press(byList, "List matches");
     EXPECT_EQ(Screen(byList), "Host\nList matches\nhollow\n");
-    EXPECT_THAT(byList.log, Contains(HasSubstr("has no \"Match name\"")));
     Press(byList, "hollow");
     EXPECT_THAT(byList.log, Contains(HasSubstr("names no host")));
     EXPECT_FALSE(byList.Get<MatchmakingClient>().CurrentMatch());

@@ -1,6 +1,6 @@
 #include "faces/clips.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <cstdio>
 #include <memory>

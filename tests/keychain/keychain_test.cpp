@@ -24,13 +24,13 @@ std::string RunInSession(const std::string& setUp)
 TEST(Keychain, KeepsEachEntryInTheSecretService)
 {
     EXPECT_THAT(RunInSession("echo -n unlock | gnome-keyring-daemon --unlock --components=secrets"),
-                testing::HasSubstr("kept [correct horse] other [] removed []"));
+                testing::HasSubstr("can keep [yes] kept [correct horse] other [] removed []"));
 }
 
 TEST(Keychain, KeepsNothingWithoutASecretService)
 {
     EXPECT_THAT(RunInSession("export DBUS_SESSION_BUS_ADDRESS=unix:path=$HOME/none"),
-                testing::HasSubstr("kept [] other [] removed []"));
+                testing::HasSubstr("can keep [no] kept [] other [] removed []"));
 }
 
 } // namespace

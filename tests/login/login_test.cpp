@@ -136,6 +136,28 @@ TEST_F(LoginTest, OnlyProvenCredentialsAreRememberedAndNeverInThePreferences)
     EXPECT_EQ(storage.credentials.secret + storage.preferences.GetString("Email"), "");
 }
 
+TEST_F(LoginTest, WithoutProtectedStorageTheToggleSaysThatOnlyTheAddressIsKept)
+{
+    SimulatedApp& app = simulation.Launch();
+    app.Click("RememberToggle");
+    simulation.Step();
+    EXPECT_FALSE(app.Shows("PasswordNotKept")) << "where the password can be kept";
+
+    app.storage->credentials.available = false;
+    app.Click("RememberToggle");
+    app.Click("RememberToggle");
+    simulation.Step();
+    EXPECT_TRUE(app.Shows("PasswordNotKept"));
+    EXPECT_THAT(app.Text("PasswordNotKept"), testing::HasSubstr("保存されるのはメールアドレスだけです"));
+    app.LogIn("client1@example.com");
+
+    SimulatedApp& restarted = simulation.Launch({.storage = app.storage});
+    EXPECT_TRUE(restarted.Shows("PasswordNotKept")) << "told again when it starts with the toggle on";
+    EXPECT_EQ(restarted.Text("EmailField") + "|" + restarted.Text("PasswordField"), "client1@example.com|");
+    restarted.Click("RememberToggle");
+    EXPECT_FALSE(restarted.Shows("PasswordNotKept"));
+}
+
 TEST_F(LoginTest, APasswordThatIsNotRememberedDoesNotStayInItsField)
 {
     SimulatedApp& app = simulation.Launch();

@@ -1,7 +1,7 @@
 #include "memory_network/memory_internet.h"
 
 #include "memory_network/machine.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <algorithm>
 

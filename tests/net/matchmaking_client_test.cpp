@@ -5,12 +5,24 @@ namespace {
 
 class Matchmaking : public Peers {
 protected:
-    std::vector<Match> List()
+    static MatchData Room(const std::string& roomId = "r") { return {{std::string(transport::RoomIdKey), roomId}}; }
+
+    std::vector<Match> List(const std::string& roomId = "r")
     {
         MatchList listed;
-        host.matchmaking->ListMatches(0, 10, {}, [&](bool, const MatchList& matches) { listed = matches; });
+        host.matchmaking->ListMatches(0, 10, Room(roomId), [&](bool, const MatchList& matches) { listed = matches; });
         Run();
         return listed.value();
+    }
+
+    bool Creates(Peer& peer, const std::string& roomId = "r")
+    {
+        std::optional<bool> created;
+        peer.Do([&] {
+            peer.matchmaking->CreateMatch(4, Room(roomId), [&](bool success, const Match&) { created = success; });
+        });
+        Run();
+        return created.value();
     }
 };
 
@@ -23,10 +35,10 @@ TEST_F(Matchmaking, AMatchTellsHowToReachARelayedOrADirectHost)
         Run();
         creator.Do([&] {
             direct ? creator.manager->StartDirectHost() : creator.manager->StartHost();
-            creator.matchmaking->CreateMatch(4, {});
+            creator.matchmaking->CreateMatch(4, Room(direct ? "direct" : "relayed"));
         });
         Run();
-        const Match match = List().at(direct ? 1 : 0);
+        const Match match = List(direct ? "direct" : "relayed").at(0);
         client.Do([&] { client.matchmaking->StartClient(match); });
         Run();
         EXPECT_EQ(creator.manager->Connections().size(), 2U);
@@ -36,7 +48,7 @@ TEST_F(Matchmaking, AMatchTellsHowToReachARelayedOrADirectHost)
 TEST_F(Matchmaking, AMatchThatArrivesAfterItWasGivenUpIsDestroyed)
 {
     std::optional<bool> created;
-    host.matchmaking->CreateMatch(4, {}, [&](bool success, const Match&) { created = success; });
+    host.matchmaking->CreateMatch(4, Room(), [&](bool success, const Match&) { created = success; });
     host.matchmaking->DestroyMatch();
     Run();
     EXPECT_EQ(created, false);
@@ -49,17 +61,38 @@ TEST_F(Matchmaking, LosingTheMatchmakerEndsTheMatchAndEveryRequest)
     int losses = 0;
     std::vector<bool> answers;
     host.matchmaking->onLostConnection = [&](const std::string&) { ++losses; };
-    host.matchmaking->CreateMatch(4, {});
+    host.matchmaking->CreateMatch(4, Room());
     Run();
     servers.StopMatchmaker();
     for (int times = 0; times < 2; ++times) {
-        host.matchmaking->ListMatches(0, 10, {}, [&](bool success, const MatchList&) { answers.push_back(success); });
+        host.matchmaking->ListMatches(0, 10, Room(),
+                                      [&](bool success, const MatchList&) { answers.push_back(success); });
         Run();
     }
     EXPECT_THAT(answers, testing::ElementsAre(false, false));
     EXPECT_EQ(losses, 1);
     EXPECT_FALSE(host.matchmaking->IsReady());
     EXPECT_FALSE(host.matchmaking->CurrentMatch());
+}
+
+TEST_F(Matchmaking, AClientThatLosesItsConnectionTakesItsRoomIdBackAndNobodyElseCan)
+{
+    Peer& other = AddPeer();
+    Run();
+    ASSERT_TRUE(Creates(host));
+    const Match created = List().at(0);
+    EXPECT_TRUE(host.matchmaking->CreatedMatch(created));
+    EXPECT_FALSE(other.matchmaking->CreatedMatch(created));
+    EXPECT_FALSE(Creates(other));
+
+    host.matchmaking->Disconnect();
+    Run();
+    EXPECT_FALSE(Creates(other));
+    host.Do([&] { host.matchmaking->StartTask(host.matchmaking->Connect()); });
+    Run();
+    ASSERT_TRUE(Creates(host));
+    EXPECT_NE(List().at(0).id, created.id);
+    EXPECT_FALSE(Creates(other));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ struct Seen {
 
 class EntryStates : public Seen, public RoomFixture, public testing::WithParamInterface<Story> {
 public:
+    using RoomFixture::Matches;
     using RoomFixture::outsider;
     using RoomFixture::publishers;
     using RoomFixture::sim;
@@ -39,6 +40,20 @@ public:
     SimulatedApp& Watched(const std::string& account)
     {
         SimulatedApp& app = AtEntryPanel(account);
+        app.Get<VelmoChatManager>().OnChatConnected.Subscribe(&Room(app), [this] { seen.emplace_back("chat"); });
+        app.world.log.verbose = true;
+        app.world.log.write = [this, write = app.world.log.write](log::Level level, std::string_view line) {
+            if (line == "ShowDialog")
+                seen.emplace_back("dialog");
+            write(level, line);
+        };
+        Record(app);
+        return app;
+    }
+
+    /// The entry panel sets the callbacks each time that it is set up.
+    void Record(SimulatedApp& app)
+    {
         const auto record = [this](Callback<>& callback, const char* name) {
             callback = [this, name, original = callback] {
                 seen.emplace_back(name);
@@ -47,14 +62,6 @@ public:
         };
         record(Room(app).OnEnterRoomFailed, "ended");
         record(Room(app).OnEnteredRoom, "entered");
-        app.Get<VelmoChatManager>().OnChatConnected.Subscribe(&Room(app), [this] { seen.emplace_back("chat"); });
-        app.world.log.verbose = true;
-        app.world.log.write = [this, write = app.world.log.write](log::Level level, std::string_view line) {
-            if (line == "ShowDialog")
-                seen.emplace_back("dialog");
-            write(level, line);
-        };
-        return app;
     }
 
     void Note(SimulatedApp& app)
@@ -182,15 +189,35 @@ std::vector<Story> Stories()
          },
          {"[searching]", "ended", "dialog", "ended", "[idle]"},
          FullDialog},
-        {"TheCounselorFindsTheRoomFull",
+        {"TheCounselorFindsItsRoomHostedElsewhere",
          "counselor",
          [](Fixture& t, SimulatedApp& app) {
-             t.PublishElsewhere(app, {{MatchKeyPlayerCount, 4}});
+             t.PublishElsewhere(app);
              Press(app);
              t.Watch(app, 3);
          },
          {"[searching]", "dialog", "ended", "[idle]"},
-         FullDialog},
+         HostedElsewhereDialog},
+        {"ACounselorWhoLostTheRoomTakesItBack",
+         "counselor",
+         [](Fixture& t, SimulatedApp& app) {
+             Press(app);
+             ASSERT_TRUE(t.sim.RunUntil([&] { return HasEntered(app); }));
+             // Silent long enough for the relay to let it go, while the matchmaker still keeps its room id for it.
+             app.network->Stall(std::chrono::seconds(17));
+             t.Note(app);
+             t.seen.clear();
+             t.Watch(app, 17);
+             app.Click("OkButton");
+             ReachEntryPanel(app, "counselor");
+             t.Record(app);
+             Press(app);
+             t.Watch(app, 5);
+             EXPECT_THAT(app.log, testing::Not(testing::Contains(testing::HasSubstr("マッチを作成できなかった"))));
+             EXPECT_EQ(t.Matches().at(0).Text(MatchKeyHostAddress), t.sim.servers.relayMachine.Host());
+         },
+         {"ended", "dialog", "ended", "[idle]", "[searching]", "[starting the host]", "ended", "entered", "chat",
+          "[in the room]", "ended", "entered"}},
         {"TheMatchmakerIsLostWhileSearching",
          "counselor",
          [](Fixture& t, SimulatedApp& app) {

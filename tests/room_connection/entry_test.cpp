@@ -6,6 +6,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A base of its own, so that it outlives the applications that write to it.
 struct CallbackOrder {
@@ -150,17 +151,28 @@ TEST_F(Entry, ASlowConnectionIsNotRestartedAndCancelStopsIt)
 
 TEST_F(Entry, AFailureIsReportedInOrderForEachRole)
 {
-    const std::map<std::string, std::vector<std::string>> orders{{"client1", {"ended", "dialog", "ended"}},
-                                                                 {"counselor", {"dialog", "ended"}}};
-    for (const auto& [account, expected] : orders) {
-        SimulatedApp& app = Watched(account);
-        Publish(MatchOf(app, {{MatchKeyPlayerCount, 4}}));
+    struct Case {
+        std::string account;
+        std::vector<std::string> order;
+        std::string dialog;
+        std::string code;
+    };
+    // The counselor never enters a room that another application publishes, full or not.
+    const std::vector<Case> cases{
+        {"client1", {"ended", "dialog", "ended"}, FullDialog, "System:RoomIsFull"},
+        {"counselor", {"dialog", "ended"}, HostedElsewhereDialog, "System:RoomHostedElsewhere"}};
+    for (const Case& failure : cases) {
+        SimulatedApp& app = Watched(failure.account);
+        if (publishers.empty()) {
+            ASSERT_TRUE(Publish(MatchOf(app, {{MatchKeyPlayerCount, 4}})));
+        }
         order.clear();
         PressEnter(app, "Ren");
         sim.Run(2);
-        EXPECT_EQ(order, expected);
-        EXPECT_EQ(app.Dialog(), FullDialog);
-        EXPECT_THAT(Notices(app, "waiting.php", "reason"), ElementsAre("System:RoomIsFull"));
+        EXPECT_EQ(order, failure.order);
+        EXPECT_EQ(app.Dialog(), failure.dialog);
+        EXPECT_THAT(Notices(app, "waiting.php", "reason"), ElementsAre(failure.code));
+        EXPECT_FALSE(Network(app).IsClientActive());
     }
 }
 
@@ -168,25 +180,27 @@ TEST_F(Entry, EachFailureShowsItsReasonAndLeavesNothingRunning)
 {
     struct Case {
         std::string name;
+        std::string account;
         std::string text;
         std::string code;
         std::function<void(SimulatedApp&)> disturb;
     };
     const auto publishing = [this](const MatchData& changes) {
-        return [=, this](SimulatedApp& app) { Publish(MatchOf(app, changes)); };
+        return [=, this](SimulatedApp& app) { ASSERT_TRUE(Publish(MatchOf(app, changes))); };
     };
     const std::vector<Case> cases{
-        {"nobody listens", "ルームが無効", "System:InvalidRoom", publishing({})},
-        {"port out of range", "ルームが無効", "System:InvalidRoom", publishing({{MatchKeyHostPort, 65545}})},
-        {"address of the wrong kind", "ルームが無効", "System:InvalidRoom", publishing({{MatchKeyHostAddress, 1}})},
-        {"the host says nothing", "ルームが無効", "System:InvalidRoom",
+        {"nobody listens", "client1", "ルームが無効", "System:InvalidRoom", publishing({})},
+        {"port out of range", "client1", "ルームが無効", "System:InvalidRoom", publishing({{MatchKeyHostPort, 65545}})},
+        {"address of the wrong kind", "client1", "ルームが無効", "System:InvalidRoom",
+         publishing({{MatchKeyHostAddress, 1}})},
+        {"the host says nothing", "client1", "ルームが無効", "System:InvalidRoom",
          [&](SimulatedApp& app) {
              publishing({})(app);
              outsider.Stall(12s);
          }},
-        {"entering fails on a missing object", "ルームが無効", "System:InvalidRoom",
+        {"entering fails on a missing object", "counselor", "ルームが無効", "System:InvalidRoom",
          [](SimulatedApp& app) { Room(app).OnEnteredRoom = [] { throw MissingObjectError(); }; }},
-        {"disconnected while connecting", "タイムアウト", "System:Timeout",
+        {"disconnected while connecting", "client1", "タイムアウト", "System:Timeout",
          [&](SimulatedApp& app) {
              publishing({})(app);
              outsider.Stall(12s);
@@ -194,7 +208,7 @@ TEST_F(Entry, EachFailureShowsItsReasonAndLeavesNothingRunning)
              VelmoRoomManager::StopClientTest();
              EXPECT_EQ(app.Text("EnterRoomButton"), "入室");
          }},
-        {"the matchmaker is lost", "原因不明", "System:SystemError",
+        {"the matchmaker is lost", "counselor", "原因不明", "System:SystemError",
          [&](SimulatedApp&) {
              sim.Run(0.5);
              sim.servers.StartMatchmaker();
@@ -202,7 +216,7 @@ TEST_F(Entry, EachFailureShowsItsReasonAndLeavesNothingRunning)
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.name);
-        SimulatedApp& app = AtEntryPanel("counselor");
+        SimulatedApp& app = AtEntryPanel(failure.account);
         PressEnter(app, "Aoi");
         failure.disturb(app);
         sim.Run(13);
@@ -211,7 +225,7 @@ TEST_F(Entry, EachFailureShowsItsReasonAndLeavesNothingRunning)
         EXPECT_EQ(app.Text("EnterRoomButton"), "入室");
         EXPECT_FALSE(Network(app).IsClientActive());
         sim.Remove(app);
-        publishers.clear();
+        Unpublish();
     }
     EXPECT_THAT(sim.web->Notices("enter.php"), IsEmpty());
 }
@@ -231,23 +245,34 @@ TEST_F(Entry, AFailureWhileWaitingReplacesTheDialogAndANewAttemptWorks)
     EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(client); }));
 }
 
-TEST_F(Entry, TheSearchTakesTheNewestUsableMatchEvenWhenJoiningItFails)
+TEST_F(Entry, TheSearchTakesOnlyAUsableMatchEvenWhenJoiningItFails)
 {
     SimulatedApp& counselor = EnterRoom(sim, "counselor");
     const MatchData real = Matches().at(0).data;
     Room(counselor).DestroyMatchTest();
 
-    const MatchData::value_type newer{MatchKeyCreatedAt, "12/26/2026 15:00:00"};
-    MatchData withoutPort = MatchOf(counselor, {newer});
+    MatchData withoutPort = MatchOf(counselor);
     withoutPort.erase(MatchKeyHostPort);
-    Publish(MatchOf(counselor));
-    Publish(real, 1);
-    Publish(withoutPort);
-    Publish(MatchOf(counselor, {newer, {MatchKeyRoomId, "another room"}}));
-    Publish(MatchOf(counselor, {{MatchKeyCreatedAt, "2026-12-26 15:00:00"}}));
-    Publish(MatchOf(counselor, {{MatchKeyCreatedAt, "12/31/2025 15:00:00"}}));
+    const std::vector<MatchData> unusable{
+        withoutPort,
+        MatchOf(counselor, {{MatchKeyCreatedAt, "2026-12-26 15:00:00"}}),
+        MatchOf(counselor, {{MatchKeyCreatedAt, "12/31/2025 15:00:00"}}),
+    };
+    SimulatedApp& client = AtEntryPanel("client1");
+    for (const MatchData& data : unusable) {
+        ASSERT_TRUE(Publish(data));
+        ASSERT_TRUE(Publish(MatchOf(counselor, {{MatchKeyRoomId, "another room"}})));
+        PressEnter(client, "Ren");
+        EXPECT_TRUE(sim.RunUntil([&] { return client.Dialog() == WaitingDialog; }));
+        client.Click("OkButton");
+        Unpublish();
+    }
+    EXPECT_THAT(client.log, Not(Contains("useJoinMatch")));
 
-    EXPECT_THAT(EnterRoom(sim, "client1").log, Contains("JoinMatchに失敗 原因不明"));
+    ASSERT_TRUE(Publish(real, 1));
+    PressEnter(client, "Ren");
+    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(client); }));
+    EXPECT_THAT(client.log, Contains("JoinMatchに失敗 原因不明"));
 }
 
 TEST_F(Entry, AMatchCountsForExactlyOneDay)
@@ -295,13 +320,14 @@ TEST_F(Entry, OnlyDebugModeReportsAFailureToTheWebhook)
     EXPECT_THAT(text, HasSubstr("\nLocal IP: ?\n"));
     EXPECT_EQ(std::ranges::count(text, '\n'), 24);
 
-    Publish({{"a", "x"}});
-    Publish({{"b", 2}});
+    // The report lists the room's own match only, since the matchmaker tells nothing of the others.
+    ASSERT_TRUE(Publish({{MatchKeyRoomId, DemoRoom}, {"a", "x"}}));
+    ASSERT_TRUE(Publish({{MatchKeyRoomId, "another room"}, {"b", 2}}));
     PressEnter(AtEntryPanel("client2", debugSetup(true)), "Ren");
     sim.Run(4);
     EXPECT_THAT(JsonRecord::Parse(sim.web->posts.back().body)->Get<std::string>("text"),
                 testing::ContainsRegex("MatchList: \n(-{10}\n){2}  ID: [0-9]+\n  Client ID: 0\n  Match Data:\n"
-                                       "    Key: a, Value: x\n-{10}\n  ID: .*Key: b, Value: 2\n(-{10}\n){2}\nApp"));
+                                       "    Key: RoomId, Value: 10000001\n    Key: a, Value: x\n(-{10}\n){2}\nApp"));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "room/chat/velmo_chat_manager.h"
 #include "room_connection/room_fixture.h"
+
+#include <fstream>
 
 namespace velmo::test {
 namespace {
@@ -88,8 +91,12 @@ TEST_F(Leaving, ASecondCopyOfAnAccountReplacesTheFirstButNeverTheHost)
 {
     EnterRoom(sim, "client1", {.nickName = "again"});
     ExpectLeft(first, "同じユーザーIDでの入室を確認したため\nログアウトされました");
-    EnterRoom(sim, "counselor", {.nickName = "twin"});
-    EXPECT_THAT(NickNames(second), ElementsAre("again", "client2", "counselor", "twin"));
+    // The counselor's second copy stays out of the room that the first one hosts.
+    SimulatedApp& twin = AtEntryPanel("counselor");
+    PressEnter(twin, "twin");
+    sim.Run(3);
+    EXPECT_EQ(twin.Dialog(), HostedElsewhereDialog);
+    EXPECT_THAT(NickNames(second), ElementsAre("again", "client2", "counselor"));
     EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "counselor");
 }
 
@@ -136,6 +143,75 @@ TEST_F(Leaving, LosingTheRelayEndsTheVisitForAll)
     for (SimulatedApp* app : {&counselor, &first, &second})
         ExpectLeft(*app, LogoutDialog);
     EXPECT_THAT(Matches(), IsEmpty());
+}
+
+/// The exit notices that one application has tried to send.
+std::ptrdiff_t ExitPosts(const Simulation& sim, SimulatedApp& app)
+{
+    return std::ranges::count_if(sim.web->posts, [&](const MemoryWeb::Request& post) {
+        const std::optional<JsonRecord> notice = JsonRecord::Parse(post.body);
+        return post.url.ends_with("exit.php") && notice && notice->Get<std::string>("user_id") == app.Game().UserId();
+    });
+}
+
+/// Everything that the application has written into its data folder.
+std::string WrittenToDisk(SimulatedApp& app)
+{
+    std::string written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(app.storage->dataFolder.GetPath())) {
+        if (entry.is_regular_file())
+            written += (std::stringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    }
+    return written;
+}
+
+TEST_F(Leaving, AnExitNoticeThatFailsIsTriedAgainMoreSlowlyUntilItArrivesAndTheCounselorIsTold)
+{
+    first.Get<VelmoChatManager>().SendTextMessage("大事な話", false, {});
+    sim.Run(0.5);
+    const auto exitPosts = [&] { return ExitPosts(sim, counselor); };
+    sim.web->forcedAnswer = HttpResponse{"HTTP status 500", {}};
+    Leave(sim, counselor, Way::Button);
+    sim.Run(1);
+    EXPECT_EQ(counselor.Dialog(),
+              "相談の記録をまだ送信できていません。\n自動で送信を続けていますので、このままお待ちください");
+    counselor.Click("OkButton");
+
+    // Tried at once, then after pauses of 2, 4, 8 and 16 seconds.
+    std::vector<std::ptrdiff_t> attempts;
+    for (int second = 1; second <= 31; ++second) {
+        sim.Run(1);
+        attempts.push_back(exitPosts());
+    }
+    EXPECT_EQ(attempts.at(0), 1);
+    EXPECT_EQ(attempts.at(1), 2);
+    EXPECT_EQ(attempts.at(5), 3);
+    EXPECT_EQ(attempts.at(13), 4);
+    EXPECT_EQ(attempts.at(29), 5);
+    EXPECT_THAT(sim.web->Notices("exit.php"), IsEmpty());
+
+    // Even a back-end that takes it but says it could not keep it has not got it.
+    sim.web->forcedAnswer = HttpResponse{"", R"({"success": false})"};
+    sim.Run(32);
+    EXPECT_EQ(exitPosts(), 6);
+    sim.web->forcedAnswer.reset();
+    sim.Run(64);
+    EXPECT_EQ(exitPosts(), 7) << "and the pause stays at a minute";
+    EXPECT_THAT(Notices(counselor, "exit.php", "chat"), ElementsAre("client1:大事な話\n"));
+    EXPECT_EQ(counselor.Dialog(), "相談の記録を送信しました");
+    sim.Run(300);
+    EXPECT_EQ(exitPosts(), 7);
+    EXPECT_EQ(WrittenToDisk(counselor).find("大事な話"), std::string::npos);
+}
+
+TEST_F(Leaving, QuittingWithTheBackEndDownTriesTheNoticeToTheEndAndThenEnds)
+{
+    sim.web->forcedAnswer = HttpResponse{"HTTP status 503", {}};
+    Leave(sim, counselor, Way::Quit);
+    sim.Run(5);
+    EXPECT_TRUE(counselor.world.HasQuit());
+    // The pauses give way to the little time that is left.
+    EXPECT_GE(ExitPosts(sim, counselor), 4);
 }
 
 TEST_F(Leaving, ASecondVisitInTheSameRunWorksLikeTheFirst)

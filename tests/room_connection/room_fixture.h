@@ -17,6 +17,8 @@ inline const std::string WaitingDialog =
     "まだ相談室の準備ができていません。\n相談室の準備ができるのを\nこのままお待ち下さい。";
 inline const std::string LogoutDialog = "ログアウトされました。\n相談室がクローズされた、\nまたは接続が失われました。";
 inline const std::string FullDialog = "入室に失敗:\nルーム内人数が上限";
+inline const std::string HostedElsewhereDialog = "入室に失敗:\nこの相談室は、すでに別の場所で\n開かれています。\n"
+                                                 "安全のため入室を中止しました。\n運営担当者へご連絡ください。";
 
 inline VelmoRoomManager& Room(SimulatedApp& app)
 {
@@ -41,6 +43,8 @@ inline std::vector<std::string> NickNames(SimulatedApp& app)
 
 class RoomFixture : public testing::Test {
 protected:
+    static constexpr const char* DemoRoom = "10000001";
+
     SimulatedApp& AtEntryPanel(const std::string& account, AppSetup setup = {})
     {
         SimulatedApp& app = sim.Launch(std::move(setup));
@@ -59,11 +63,11 @@ protected:
         return values;
     }
 
-    /// What the matchmaker holds.
-    std::vector<Match> Matches()
+    /// What the matchmaker holds for a room, by default that of the demo accounts.
+    std::vector<Match> Matches(const std::string& roomId = DemoRoom)
     {
         transport::MatchmakerConnection connection(outsider, sim.servers.Matchmaker());
-        connection.List(0, 100);
+        connection.List(0, 100, {{MatchKeyRoomId, roomId}});
         sim.Step(6);
         const transport::MatchmakerEvent answer = connection.Poll().at(1);
         std::vector<Match> matches;
@@ -72,16 +76,42 @@ protected:
         return matches;
     }
 
-    /// Publishes a match that no host stands behind, for the rest of the test.
-    void Publish(const MatchData& data, std::uint32_t capacity = 5)
+    /// Publishes a match that no host stands behind, for the rest of the test or until `Unpublish`. Tells whether
+    /// the matchmaker took it.
+    bool Publish(const MatchData& data, std::uint32_t capacity = 5)
     {
-        publishers.emplace_back(outsider, sim.servers.Matchmaker()).Create(capacity, data);
+        transport::MatchmakerConnection& publisher = publishers.emplace_back(outsider, sim.servers.Matchmaker());
+        publisher.Create(capacity, data);
         sim.Step(6);
+        for (const transport::MatchmakerEvent& event : publisher.Poll()) {
+            if (event.kind == transport::MatchmakerEvent::Kind::Answer) {
+                published.push_back(event.success ? event.matches.at(0).id : 0);
+                return event.success;
+            }
+        }
+        published.push_back(0);
+        return false;
+    }
+
+    /// Destroys what was published, which leaves the room ids free at once.
+    void Unpublish()
+    {
+        auto id = published.begin();
+        for (transport::MatchmakerConnection& publisher : publishers) {
+            if (*id != 0)
+                publisher.Destroy(*id);
+            ++id;
+        }
+        sim.Step(6);
+        publishers.clear();
+        published.clear();
     }
 
     Simulation sim;
     MemoryNetwork outsider{sim.internet};
     std::list<transport::MatchmakerConnection> publishers;
+    /// The match of each publisher, or 0.
+    std::vector<MatchId> published;
 };
 
 } // namespace velmo::test

@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/settings_file.h"
 #include "programs/local_server.h"
 #include "server_process/server_process.h"
@@ -51,10 +51,12 @@ TEST_F(RoomProcesses, AClientWaitsForTheCounselorEntersAndLeavesByTheButton)
 TEST_F(RoomProcesses, TypedLinesComeOutAsBubbles)
 {
     const auto counselor = Visit("counselor");
-    const auto client = server.Visit("client1",
-                                     {"--nickname", "あき", "--say",
-                                      "十三文字よりも長い、みんなへの一言🙂", "--whisper", "内緒"});
+    const auto client =
+        server.Visit("client1",
+                     {"--nickname", "あき", "--say", "十三文字よりも長い、みんなへの一言🙂",
+                      "--whisper", "内緒", "--microphone", "none"});
     EXPECT_EQ(client->Wait(), 0) << client->Errors();
+    EXPECT_THAT(client->Output(), HasSubstr("microphone: マイクを使用できません\n"));
     ASSERT_TRUE(counselor->WaitForOutput("bubble: あき: 内緒\n")) << counselor->Output();
     EXPECT_THAT(counselor->Output(),
                 HasSubstr("bubble: あき: 十三文字よりも長い、みんなへの一言🙂\n"));

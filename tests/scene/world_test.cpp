@@ -1,6 +1,7 @@
-#include "platform/scene/callback.h"
+#include "platform/base/callback.h"
+#include "platform/base/pending.h"
+#include "platform/base/services.h"
 #include "platform/scene/one_per_world.h"
-#include "platform/scene/pending.h"
 
 #include <gmock/gmock.h>
 
@@ -216,6 +217,45 @@ TEST_F(WorldTest, QuittingWaitsForAHoldButNotForEver)
     hold = world.HoldQuit();
     Step(20);
     EXPECT_TRUE(world.HasQuit());
+}
+
+/// Notes its end, and whether the first of its kind could still be reached then.
+template <int Number>
+struct Ending {
+    Trace& trace;
+
+    ~Ending() { trace.push_back(Format("{} ends, 1 {}", Number, Reaches<Ending<1>>() ? "reachable" : "gone")); }
+
+    template <class T>
+    static bool Reaches()
+    {
+        try {
+            Services::Current().Get<T>();
+            return true;
+        } catch (const std::logic_error&) {
+            return false;
+        }
+    }
+};
+
+TEST(Services, AreThoseOfTheCurrentWorldAndEndInReverseOrder)
+{
+    EXPECT_THROW(Services::Current(), std::logic_error);
+    Trace trace;
+    {
+        World first;
+        first.Provide(std::make_shared<Ending<1>>(trace));
+        first.Provide(std::make_shared<Ending<2>>(trace));
+        const World::Scope scope(first);
+        {
+            World second;
+            const World::Scope inner(second);
+            EXPECT_FALSE(Ending<1>::Reaches<Ending<2>>());
+        }
+        EXPECT_EQ(&Services::Current().Get<Ending<2>>(), &first.Service<Ending<2>>());
+    }
+    EXPECT_THAT(trace, ElementsAre("2 ends, 1 reachable", "1 ends, 1 gone"));
+    EXPECT_THROW(Services::Current(), std::logic_error);
 }
 
 } // namespace

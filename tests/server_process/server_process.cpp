@@ -1,6 +1,6 @@
 #include "server_process/server_process.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "programs/usage.h"
 
 namespace velmo::test {

@@ -4,11 +4,18 @@
 
 namespace velmo::test {
 
+/// Without `available`, it is a machine that has no protected storage.
 struct MemoryCredentials final : CredentialStore {
     std::string secret;
+    bool available = true;
 
     Pending<std::string> Read() override { return Pending<std::string>::Resolved(secret); }
-    void Write(const std::string& value) override { secret = value; }
+    Pending<bool> CanKeep() override { return Pending<bool>::Resolved(available); }
+    void Write(const std::string& value) override
+    {
+        if (available)
+            secret = value;
+    }
     void Remove() override { secret.clear(); }
 };
 

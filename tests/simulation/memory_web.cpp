@@ -1,5 +1,7 @@
 #include "simulation/memory_web.h"
 
+#include "platform/base/format.h"
+
 namespace velmo::test {
 
 MemoryWeb::MemoryWeb(const WallClock& clock)
@@ -29,6 +31,8 @@ Pending<HttpResponse> MemoryWeb::Post(const std::string& url, const std::string&
     posts.push_back({url, body, contentType});
     if (forcedAnswer || !url.starts_with(Host))
         return AnswerLater(forcedAnswer.value_or(HttpResponse{}));
+    if (body.size() > Backend::LongestRequest)
+        return AnswerLater({"HTTP status 413", {}});
     const Backend::Answer answer = backend_.Post(url.substr(std::string_view(Host).size()), body);
     return AnswerLater({answer.status == 200 ? "" : Format("HTTP status {}", answer.status), answer.body});
 }

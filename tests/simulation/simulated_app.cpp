@@ -47,6 +47,7 @@ SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
     : simulation(simulation)
     , storage(setup.storage)
     , network(std::make_shared<MemoryNetwork>(simulation.internet))
+    , sound(std::make_shared<audio::SteppedSoundDevices>(setup.microphones))
     , world(simulation.random.Next())
 {
     world.log.write = [this](log::Level level, std::string_view line) {

@@ -36,6 +36,7 @@ struct AppSetup {
     std::string toml;
     RuntimePlatform platform = RuntimePlatform::Linux;
     std::vector<std::string> cameras{"内蔵カメラ"};
+    std::vector<std::string> microphones{"内蔵マイク", "ヘッドセット"};
     /// Runs the real `facetracker` over real sockets. It keeps the wall clock's pace, not the simulation's.
     bool realTracker = false;
     /// Pass an earlier application's to start it again.
@@ -50,7 +51,7 @@ public:
     Simulation& simulation;
     const std::shared_ptr<UserStorage> storage;
     const std::shared_ptr<MemoryNetwork> network;
-    const std::shared_ptr<audio::SteppedSoundDevices> sound = std::make_shared<audio::SteppedSoundDevices>();
+    const std::shared_ptr<audio::SteppedSoundDevices> sound;
     /// Warnings and errors, and ordinary lines too once `world.log.verbose` is set.
     std::vector<std::string> log;
     std::vector<std::string> errors;

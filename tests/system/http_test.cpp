@@ -1,3 +1,4 @@
+#include "platform/base/format.h"
 #include "platform/system/qt/network_http_client.h"
 #include "programs/program.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/format.h"
-#include "platform/scene/vector.h"
+#include "platform/base/format.h"
+#include "platform/base/vector.h"
 
 #include <gmock/gmock.h>
 

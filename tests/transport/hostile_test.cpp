@@ -74,7 +74,7 @@ TEST_P(Hostile, GarbageOversizedLengthsAndSilenceOnEveryPortLeaveARoomUntouched)
     HostParty& host = stage->OpenRoom();
     ClientParty& client = stage->Enter(host);
     MatchParty& publisher = stage->StartCaller(stage->matchmaker);
-    ASSERT_TRUE(stage->AnswerTo(publisher, publisher->Create(4, {})).success);
+    ASSERT_TRUE(stage->AnswerTo(publisher, publisher->Create(4, {{"RoomId", "a"}})).success);
 
     const Bytes oversized{0x7f, 0xff, 0xff, 0xff};
     Bytes framedGarbage;
@@ -106,7 +106,7 @@ TEST_P(Hostile, GarbageOversizedLengthsAndSilenceOnEveryPortLeaveARoomUntouched)
     ClientParty& newcomer = stage->Enter(host);
     stage->OpenRoom();
     MatchParty& searcher = stage->StartCaller(stage->matchmaker);
-    EXPECT_EQ(stage->AnswerTo(searcher, searcher->List(0, 10)).matches.size(), 1);
+    EXPECT_EQ(stage->AnswerTo(searcher, searcher->List(0, 10, {{"RoomId", "a"}})).matches.size(), 1);
     EXPECT_TRUE(stage->Eventually([&] { return AllThrownOut(silent); }));
 
     client->Send(AsBytes("still here"));
@@ -133,6 +133,24 @@ TEST(HostileClient, CannotSpeakInAnothersName)
     link->Send(Encode(PeerMessage{.kind = PeerMessage::Kind::Voice, .speaker = HostPeer, .payload = AsBytes("x")}));
     stage.Wait(1s);
     EXPECT_THAT(listener.ear.Heard(), ElementsAre("3:x"));
+}
+
+TEST(HostileClient, LosesItsOwnLinkForAVoicePacketTooLongInAFrame)
+{
+    Stage stage;
+    HostParty& host = stage.OpenRoom();
+    ClientParty& listener = stage.Enter(host);
+    ClientParty& speaker = stage.Enter(host);
+    const Bytes packet(MaxVoiceSize + 1, 'x');
+    Bytes frames;
+    AppendFrame(frames, Encode(PeerMessage{.kind = PeerMessage::Kind::Voice, .speaker = HostPeer, .payload = packet}));
+    Intruders intruders;
+    intruders.emplace_back(stage.NewMachine(), stage.AccessTo(host), Service::Host, frames);
+    EXPECT_TRUE(stage.Eventually([&] { return AllThrownOut(intruders); }));
+
+    speaker.Say("still heard");
+    EXPECT_TRUE(stage.Eventually([&] { return listener.ear.Has(std::to_string(speaker.Id()) + ":still heard"); }));
+    EXPECT_FALSE(listener.Has(OnClient::Disconnected) || speaker.Has(OnClient::Disconnected));
 }
 
 TEST(HostileClient, IsSlowedByTheRelayAndDroppedBeforeItFillsTheHostsMemory)
@@ -176,6 +194,23 @@ TEST(RelayQuotas, RoomsAreLimitedByPortsAndPerAddressAndFreedAgain)
 
     first.endpoint.reset();
     EXPECT_EQ(stage.AccessTo(stage.OpenRoom()).address.port, 5000);
+}
+
+TEST(RelayQuotas, TenAddressesCannotTakeEveryRoomByDefault)
+{
+    Stage stage;
+    std::list<HostParty> hosts;
+    const auto opens = [&](Network& machine) {
+        HostParty& host = hosts.emplace_back();
+        host.endpoint.emplace(machine, HostOptions{.relay = stage.relay});
+        EXPECT_TRUE(stage.Eventually([&] { return host.Has(OnHost::Listening) || host.Has(OnHost::Failed); }));
+        return host.Has(OnHost::Listening);
+    };
+    for (int address = 0; address < 10; ++address) {
+        Network& machine = stage.NewMachine();
+        while (opens(machine)) { }
+    }
+    EXPECT_TRUE(opens(stage.NewMachine()));
 }
 
 TEST(DatagramWindow, AcceptsLateDatagramsOnceAndNeitherAncientNorReflectedOnes)

@@ -29,7 +29,7 @@ TEST(ServerProgram, TheMatchmakerRestartsOnItsPortAndGivesNoIdTwice)
     MatchId lastId = 0;
     for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
         MatchParty& host = stage.StartCaller(matchmaker.Access());
-        const MatchId id = stage.AnswerTo(host, host->Create(4, {})).matches.at(0).id;
+        const MatchId id = stage.AnswerTo(host, host->Create(4, {{"RoomId", "r"}})).matches.at(0).id;
         EXPECT_GT(id, std::exchange(lastId, id));
         EXPECT_EQ(matchmaker.Stop(signal), signal == SIGKILL ? 128 + SIGKILL : 0);
         EXPECT_TRUE(stage.Eventually([&] { return host.Has(OnMatchmaker::Lost); }));
@@ -50,7 +50,7 @@ TEST(ServerProgram, LocalWritesSettingsThatLeadToItsMatchmakerAndRelay)
     Stage stage(Edge::Loopback);
     stage.Enter(stage.StartHost({.relay = accessTo("network.relay")}));
     MatchParty& caller = stage.StartCaller(accessTo("network.matchmaker"));
-    EXPECT_TRUE(stage.AnswerTo(caller, caller->Create(4, {})).success);
+    EXPECT_TRUE(stage.AnswerTo(caller, caller->Create(4, {{"RoomId", "r"}})).success);
     EXPECT_EQ(local.process.Stop(), 0);
 }
 

@@ -1,5 +1,5 @@
 #include "core/utilities/ip_address_replace_in_serverlog.h"
-#include "platform/scene/random.h"
+#include "platform/base/random.h"
 #include "support/temporary_folder.h"
 #include "support/tool_run.h"
 

@@ -1,6 +1,6 @@
 #include "virtual_sound/virtual_sound_card.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <cstring>
 

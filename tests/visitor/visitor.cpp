@@ -90,6 +90,16 @@ void Visitor::Watch()
     if (std::exchange(dialog_, dialog) != dialog && !dialog.empty())
         Say("dialog: " + ReplaceAll(dialog, "\n", ""));
     WatchNameLabels();
+    WatchMicrophone();
+}
+
+void Visitor::WatchMicrophone()
+{
+    if (!window_.Shows("MuteButton"))
+        return;
+    const std::string name = window_.Find("MuteButton")->GetComponentInChildren<Label>()->text;
+    if (std::exchange(microphone_, name) != name)
+        Say("microphone: " + name);
 }
 
 void Visitor::Photograph(const std::string& step)

@@ -65,6 +65,7 @@ private:
     void Watch();
     void WatchNameLabels();
     void WatchBubbles();
+    void WatchMicrophone();
     void Photograph(const std::string& step);
 
     World& world_;
@@ -73,6 +74,7 @@ private:
     VisitPlan plan_;
     std::string dialog_;
     std::vector<std::string> labels_;
+    std::string microphone_;
     Handle<SceneObject> bubbleArea_;
     int bubbles_ = 0;
     int ownBubbles_ = 0;

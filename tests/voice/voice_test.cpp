@@ -191,5 +191,39 @@ TEST_F(VoiceTest, ChoosingOrRestartingAMicrophoneRecoversFromUnplugging)
     EXPECT_EQ(WhoHears(client, names[1]), "+-");
 }
 
+TEST_F(VoiceTest, TheButtonTellsWhileNoMicrophoneWorksEvenMutedAndComesBackWithOne)
+{
+    const auto look = [](SimulatedApp& app) {
+        const bool marked = app.Get<Image>("MicrophoneMissing").IsEnabled();
+        return app.Text("MuteButton") + " " + Indicator(app).sprite.Icon() + (marked ? " marked" : "");
+    };
+    sim.Run(VoiceStartUp);
+    EXPECT_EQ(look(client), "マイクのミュート microphone");
+
+    const std::string microphone = client.sound->MicrophoneNames().front();
+    client.sound->Unplug(microphone);
+    sim.Run(0.5);
+    EXPECT_EQ(look(client), "マイクを使用できません microphone-missing marked");
+    EXPECT_FALSE(client.Get<Image>("VolumeBackground").IsEnabled());
+    client.Click("MuteButton");
+    sim.Run(0.5);
+    EXPECT_EQ(look(client), "マイクを使用できません microphone-missing marked");
+
+    client.sound->Plug(microphone);
+    sim.Run(3.5);
+    EXPECT_EQ(look(client), "マイクのミュート microphone-off") << "back without a restart, and still muted";
+    client.Click("MuteButton");
+    EXPECT_EQ(WhoHears(client, microphone), "+-");
+
+    // One who never had a microphone, as with "--microphone none", is told so from the start of the voice.
+    SimulatedApp& without = *apps.emplace_back(&EnterRoom(sim, "client2", {.setup = {.microphones = {}}}));
+    sim.Run(VoiceStartUp);
+    EXPECT_EQ(look(without), "マイクを使用できません microphone-missing marked");
+    without.sound->Plug("USBマイク");
+    sim.Run(3.5);
+    EXPECT_EQ(look(without), "マイクのミュート microphone");
+    EXPECT_EQ(WhoHears(without, "USBマイク"), "++-");
+}
+
 } // namespace
 } // namespace velmo::test

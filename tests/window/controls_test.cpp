@@ -6,9 +6,12 @@
 #include "ui/picker/velmo_thumbnail_selection_manager.h"
 #include "window/window_fixture.h"
 
+#include <QGlyphRun>
 #include <QQuickItem>
+#include <QRawFont>
 #include <QTcpServer>
-#include <gtest/gtest.h>
+#include <QTextLayout>
+#include <gmock/gmock.h>
 
 namespace velmo::test {
 namespace {
@@ -107,6 +110,41 @@ int CountTexts(const QQuickItem& item, const QString& text)
     for (const QQuickItem* child : item.childItems())
         count += CountTexts(*child, text);
     return count;
+}
+
+/// The fonts that draw the first character of the text, which may stand for several code points.
+std::vector<std::string> FontsOfFirstCharacter(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<std::string> families;
+    for (const QGlyphRun& run : layout.glyphRuns(0, QChar::isHighSurrogate(text.front().unicode()) ? 2 : 1))
+        families.push_back(run.rawFont().familyName().toStdString());
+    return families;
+}
+
+TEST_F(ScreenTest, EveryEmojiIsInColourInEveryTextOnTheScreenNextToPlainText)
+{
+    std::vector<QFont> fonts;
+    for (const QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>()) {
+        const QVariant font = item->property("font");
+        if (font.canConvert<QFont>() && item->property("text").isValid())
+            fonts.push_back(font.value<QFont>());
+    }
+    ASSERT_GE(fonts.size(), 5);
+    // With and without the emoji selector; only the first code point must be in colour.
+    const char* emoji[] = {
+        "😊", "😀", "😢", "🥲", "👍", "🙏", "🌸", "❤️", "☺️", "✔️", "👋🏻", "👨‍👩‍👧", "🇯🇵"};
+    for (const QFont& font : fonts) {
+        for (const char* character : emoji) {
+            EXPECT_THAT(FontsOfFirstCharacter(QString::fromUtf8(character), font),
+                        testing::ElementsAre(testing::StrCaseEq("Noto Color Emoji")))
+                << character << " in " << font.family().toStdString();
+        }
+        EXPECT_THAT(FontsOfFirstCharacter("あ", font), testing::ElementsAre(testing::StrCaseEq("Noto Sans CJK JP")));
+    }
 }
 
 TEST_F(WindowTest, MarkupInAnyControlShowsAsTypedAndFetchesNothing)

@@ -2,6 +2,7 @@
 #include "tracking/avatar/avatar_manager.h"
 #include "window/window_fixture.h"
 
+#include <QInputMethodEvent>
 #include <QQuickItem>
 
 namespace velmo::test {
@@ -29,6 +30,25 @@ struct Keyboard : AppWindowTest, testing::WithParamInterface<const char*> {
     {
         driver->Type(text);
         driver->Press(Qt::Key_Return);
+    }
+
+    /// What an input method sends to the field in focus: the attribute list alone reports a cursor.
+    void SendInputMethod(const QString& preedit, const QString& commit = {})
+    {
+        QInputMethodEvent event(preedit, {{QInputMethodEvent::Cursor, static_cast<int>(preedit.size()), 1}});
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(window->focusObject(), &event);
+    }
+
+    /// One conversion as a real input method makes it. The Enter that confirms it reaches the field, as without an
+    /// input method to take it, and must send nothing; the empty preedit after the commit is what one leaves behind.
+    void Convert(const QString& reading, const QString& result)
+    {
+        SendInputMethod(reading);
+        driver->Press(Qt::Key_Return);
+        driver->WaitFrames(3);
+        SendInputMethod({}, result);
+        SendInputMethod({});
     }
 
     SimulatedApp& counselor = EnterRoom(simulation, "counselor");
@@ -75,6 +95,38 @@ TEST_P(Keyboard, AloneMakesAWholeVisit)
     driver->Press(Qt::Key_Return);
     Use("YesButton");
     ExpectFocusOn("EmailField");
+}
+
+TEST_P(Keyboard, EnterSubmitsWhateverAnInputMethodLeftBehindButNotWhenItConfirms)
+{
+    if (GetParam() == std::string_view("mobile"))
+        Use("OkButton");
+    ExpectFocusOn("EmailField");
+    Enter("client1@example.com");
+    ExpectFocusOn("PasswordField");
+    SendInputMethod({}); // on entering a password field, even with nothing typed
+    Enter("demo");
+    ExpectFocusOn("DecideButton");
+    Use("DecideButton");
+
+    ExpectFocusOn("NickNameField");
+    driver->Type("は");
+    Convert("な", "菜");
+    EXPECT_TRUE(app.Shows("EnterRoomPanel")) << "the confirming Enter enters no room";
+    EXPECT_EQ(app.Text("NickNameField"), "は菜");
+    driver->Press(Qt::Key_Return);
+    ExpectFocusOn("ChatButton");
+    driver->Press(Qt::Key_Return);
+    driver->TabTo("ChatField");
+    driver->Type("今日も");
+    Convert("はれ", "晴れ");
+    counselor.Click("ChatButton");
+    driver->WaitFrames(10);
+    EXPECT_EQ(counselor.Object("Bubbles").ChildCount(), 0) << "the confirming Enter sends nothing";
+    driver->Press(Qt::Key_Return);
+    driver->WaitUntil("the line", [this] { return counselor.Object("Bubbles").ChildCount() == 1; });
+    EXPECT_EQ(counselor.Text("Sender") + ": " + counselor.Text("Message"), "は菜: 今日も晴れ");
+    EXPECT_EQ(app.Text("ChatField"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Keyboard, testing::Values("desktop", "mobile"),

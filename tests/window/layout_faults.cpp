@@ -1,6 +1,6 @@
 #include "window/layout_faults.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <QAccessible>
 #include <QQuickItem>

@@ -58,6 +58,10 @@ struct Layout : AppWindowTest, testing::WithParamInterface<Shape> {
             app.Click("OkButton");
         }
         InspectAfter("LoginButton", "login");
+        app.storage->credentials.available = false;
+        InspectAfter("RememberToggle", "password-not-kept");
+        app.Click("RememberToggle");
+        app.storage->credentials.available = true;
         app.LogIn("early@example.com");
         Inspect("too-early");
         app.Click("OkButton");
@@ -120,6 +124,10 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     InspectAfter("DecideButton", "counselor-entry");
     PressEnter(app, "佐藤");
     Inspect("alone", 4);
+    for (const std::string& microphone : app.sound->MicrophoneNames())
+        app.sound->Unplug(microphone);
+    Inspect("no-microphone");
+    app.sound->Plug("内蔵マイク");
 
     SimulatedApp& client = EnterRoom(simulation, "client1", {.nickName = "はな", .comment = "少し緊張しています"});
     Inspect("transfer", 0);
@@ -138,7 +146,7 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     client.Click("ChatButton");
     simulation.Step();
     client.Click("PrivateToggle");
-    Write(client, "あとで個別に相談できますか");
+    Write(client, "あとで個別に相談できますか😊🙏");
     Inspect("chat");
     InspectList("SendTargetDropdown", "recipients");
     app.Get<Dropdown>("SendTargetDropdown").Choose(1);

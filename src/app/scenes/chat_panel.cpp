@@ -32,6 +32,8 @@ VelmoChatUIManager& AddChatPanel(SceneObject& screen)
     chat.privateSendToggle = Add<Toggle>(panel.AddChild("ClientChoice"), "PrivateToggle");
     chat.sendTargetDropdown = Add<Dropdown>(panel.AddChild("CounselorChoice"), "SendTargetDropdown");
     chat.recipientLeftNotice = AddLabel(panel, "RecipientLeft", "この方は退室したため送信できません").Object();
+    chat.sendRefusedNotice = AddLabel(panel, "SendRefused");
+    chat.sendRefusedNotice->Object().SetActive(false);
     chat.chatInputField = Add<InputField>(panel, "ChatField");
     chat.sendChatButton = AddBouncingButton(panel, "SendChatButton", "送信");
     return chat;

@@ -3,7 +3,7 @@
 #include "app/scenes/bouncing_button.h"
 #include "app/scenes/expression_controls.h"
 #include "app/scenes/settings_panel.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "ui/controls/tab_navigation.h"
 
 namespace velmo {
@@ -19,6 +19,7 @@ VelmoLoginUIManager& AddLoginPanel(SceneObject& screen)
     login.passwordInputField = Add<InputField>(panel, "PasswordField");
     login.passwordRequireInputImage = AddImage(panel, "PasswordRequired", Sprite::FromIcon("alert"));
     login.loginInfoMemorizeToggle = Add<Toggle>(panel, "RememberToggle");
+    login.passwordNotKeptLabel = AddLabel(panel, "PasswordNotKept");
     login.loginButton = AddBouncingButton(panel, "LoginButton", VelmoLoginUIManager::LoginButtonStringDefault);
     login.versionLabel = AddLabel(panel, "Version");
     panel.AddComponent<TabNavigation>().selectables = {login.emailInputField, login.passwordInputField,

@@ -10,10 +10,13 @@ void AddVoiceControl(SceneObject& screen)
     auto& control = screen.AddComponent<VelmoVoiceChatUIManager>();
     control.micNormalSprite = Sprite::FromIcon("microphone");
     control.micMuteSprite = Sprite::FromIcon("microphone-off");
-    control.muteButton = AddBouncingButton(screen, "MuteButton", "マイクのミュート");
+    control.micMissingSprite = Sprite::FromIcon("microphone-missing");
+    control.muteButton = AddBouncingButton(screen, "MuteButton", VelmoVoiceChatUIManager::MuteCaption);
     SceneObject& button = control.muteButton->Object();
     control.volumeIndicator = button.AddComponent<Image>();
     control.volumeIndicatorBackground = AddImage(button, "VolumeBackground", control.micNormalSprite);
+    control.missingMark = AddImage(button, "MicrophoneMissing", control.micMissingSprite);
+    control.missingMark->SetEnabled(false);
 }
 
 } // namespace velmo

@@ -1,6 +1,6 @@
 #include "core/config/avatar_config.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo {
 

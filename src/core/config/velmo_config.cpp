@@ -1,5 +1,6 @@
 #include "core/config/velmo_config.h"
 
+#include "platform/base/log.h"
 #include "platform/system/app_info.h"
 
 namespace velmo {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/callback.h"
 #include "platform/controls/sprite.h"
-#include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/phase.h"
-#include "platform/scene/callback.h"
+#include "platform/base/callback.h"
 #include "platform/scene/component.h"
 
 #include <string>
@@ -20,6 +20,7 @@ public:
     virtual void ShowDialogOk(const std::string& text, Callback<> okAction, const std::string& buttonText) = 0;
     virtual void ShowDialogYesAndNo(const std::string& text, Callback<> okAction, Callback<> cancelAction) = 0;
     virtual void HideDialog() = 0;
+    virtual bool IsShowing() const = 0;
 };
 
 class RoomController : public Component {

@@ -1,6 +1,6 @@
 #include "core/game/login_rules.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/system/text.h"
 #include "platform/system/wall_clock.h"
 

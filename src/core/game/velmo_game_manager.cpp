@@ -68,7 +68,7 @@ void VelmoGameManager::ShowDialog(std::string message, bool yesAndNo, Callback<>
     log::Info("ShowDialog");
     pendingHide_.Stop();
     dialogUIManager->Object().SetActive(true);
-    StartTask(CallAfter(ShowDialogDelay, [=, this] {
+    pendingShow_ = StartTask(CallAfter(ShowDialogDelay, [=, this] {
         if (yesAndNo)
             dialogUIManager->ShowDialogYesAndNo(message, acceptCallback, cancelCallback);
         else

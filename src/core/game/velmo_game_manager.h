@@ -45,6 +45,8 @@ public:
     void ShowDialog(std::string message, bool yesAndNo = false, Callback<> acceptCallback = {},
                     Callback<> cancelCallback = {}, std::string okButtonText = "OK");
     void HideDialog();
+    /// Also while one is about to be shown.
+    bool IsDialogShown() const { return pendingShow_.IsRunning() || dialogUIManager->IsShowing(); }
 
     void GotoCounSelingRoom();
     /// Leaves on the user's request.
@@ -71,6 +73,7 @@ private:
     std::string userId_;
     bool loggedIn_ = false;
     RoutineHandle pendingHide_;
+    RoutineHandle pendingShow_;
     float _detailedDebugItemsTimer = 0;
     std::string _savedRoomId;
 };

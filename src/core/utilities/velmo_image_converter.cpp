@@ -1,6 +1,6 @@
 #include "core/utilities/velmo_image_converter.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/system/files.h"
 
 namespace velmo {

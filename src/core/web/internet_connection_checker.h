@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/callback.h"
+#include "platform/base/callback.h"
 #include "platform/scene/one_per_world.h"
 
 namespace velmo {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/error_type.h"
-#include "platform/scene/callback.h"
-#include "platform/scene/routine.h"
+#include "platform/base/callback.h"
+#include "platform/base/routine.h"
 #include "platform/system/json_record.h"
 
 namespace velmo {

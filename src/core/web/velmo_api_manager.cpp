@@ -1,7 +1,7 @@
 #include "core/web/velmo_api_manager.h"
 
 #include "core/web/post_request.h"
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo {
 

@@ -3,7 +3,7 @@
 #include "common/error_type.h"
 #include "core/web/api_records.h"
 #include "core/web/velmo_slack_notify.h"
-#include "platform/scene/callback.h"
+#include "platform/base/callback.h"
 #include "platform/scene/scene_object.h"
 
 namespace velmo {

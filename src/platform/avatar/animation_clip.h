@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/avatar/human_bone.h"
-#include "platform/scene/quaternion.h"
+#include "platform/base/quaternion.h"
 
 #include <vector>
 

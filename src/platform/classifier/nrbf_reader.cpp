@@ -1,7 +1,7 @@
 #include "platform/classifier/nrbf_reader.h"
 
+#include "platform/base/format.h"
 #include "platform/classifier/format_error.h"
-#include "platform/scene/format.h"
 
 #include <cstring>
 

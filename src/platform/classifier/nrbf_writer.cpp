@@ -1,6 +1,6 @@
 #include "platform/classifier/nrbf_writer.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <functional>
 #include <queue>

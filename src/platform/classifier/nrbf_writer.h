@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/bytes.h"
 #include "platform/classifier/nrbf_format.h"
-#include "platform/scene/bytes.h"
 
 #include <variant>
 

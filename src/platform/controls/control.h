@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/scene/component.h"
-#include "platform/scene/event.h"
 
 namespace velmo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/color.h"
 #include "platform/controls/sprite.h"
-#include "platform/scene/color.h"
 #include "platform/scene/component.h"
 
 namespace velmo {

@@ -1,8 +1,8 @@
 #include "platform/net/client_session.h"
 
+#include "platform/base/guard.h"
 #include "platform/net/network_component.h"
 #include "platform/net/network_manager.h"
-#include "platform/scene/guard.h"
 
 namespace velmo {
 

@@ -1,8 +1,8 @@
 #include "platform/net/host_session.h"
 
+#include "platform/base/guard.h"
 #include "platform/net/network_component.h"
 #include "platform/net/network_manager.h"
-#include "platform/scene/guard.h"
 #include "platform/scene/world.h"
 
 namespace velmo {

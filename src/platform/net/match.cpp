@@ -1,6 +1,6 @@
 #include "platform/net/match.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 namespace velmo {
 

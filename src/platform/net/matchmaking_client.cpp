@@ -1,7 +1,7 @@
 #include "platform/net/matchmaking_client.h"
 
+#include "platform/base/guard.h"
 #include "platform/net/network_manager.h"
-#include "platform/scene/guard.h"
 #include "platform/scene/world.h"
 
 namespace velmo {
@@ -43,7 +43,7 @@ void MatchmakingClient::CreateMatch(int capacity, MatchData data, MatchCallback 
         });
         return;
     }
-    Ask([&](MatchmakerConnection& connection) { return connection.Create(capacity, data); },
+    Ask([&](MatchmakerConnection& connection) { return connection.Create(capacity, data, TicketFor(data)); },
         Adopt(Match{.data = data}, &MatchmakerConnection::Destroy, std::move(callback)));
 }
 
@@ -133,13 +133,24 @@ MatchmakingClient::AnswerHandler MatchmakingClient::Adopt(Match match, Undo undo
             current_ = match;
         else
             std::invoke(undo, *connection_, match.id);
+        if (wanted && answer.ticket != transport::MatchTicket{})
+            claim_ = Claim{match.id, match.Text(transport::RoomIdKey).value_or(""), answer.ticket};
         callback(wanted, match);
     };
+}
+
+const transport::MatchTicket& MatchmakingClient::TicketFor(const MatchData& data) const
+{
+    static constexpr transport::MatchTicket none{};
+    const auto roomId = data.find(transport::RoomIdKey);
+    const bool claimed = claim_ && roomId != data.end() && roomId->second == transport::MatchValue(claim_->roomId);
+    return claimed ? claim_->ticket : none;
 }
 
 void MatchmakingClient::GiveUpMatch(Undo undo)
 {
     ++epoch_;
+    // The claim stays: the request may be lost with the connection, and then the ticket still takes the room back.
     if (const std::optional<Match> match = std::exchange(current_, std::nullopt))
         std::invoke(undo, *connection_, match->id);
 }

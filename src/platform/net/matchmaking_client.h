@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/callback.h"
 #include "platform/net/match.h"
-#include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 #include "platform/transport/matchmaker_connection.h"
 
@@ -36,10 +36,15 @@ public:
     /// The match that this peer created or joined.
     const std::optional<Match>& CurrentMatch() const { return current_; }
 
-    /// While the host is starting, the request waits until it is known where clients can reach it.
+    /// While the host is starting, the request waits until it is known where clients can reach it. The data must
+    /// name a room id (`transport::RoomIdKey`), which no other creator holds; a room id that this client's last match
+    /// had is taken back from its lost connection.
     void CreateMatch(int capacity, MatchData data, MatchCallback callback = {});
-    /// Pages count from 0. A listed match holds every entry of `filter`.
+    /// Pages count from 0. The filter names a room id, and a listed match holds every entry of it.
     void ListMatches(int page, int pageSize, const MatchData& filter, ListCallback callback);
+    /// Whether this client created the match last, and can take its room id back. It may still be listed after the
+    /// connection that created it, or the request that ended it, was lost.
+    bool CreatedMatch(const Match& match) const { return claim_ && claim_->match == match.id; }
     /// The callback gets the same match back, also on failure.
     void JoinMatch(const Match& match, MatchCallback callback = {});
     /// Keys of the current match that `data` does not name keep their values.
@@ -65,6 +70,7 @@ private:
     void Ask(const Request& request, AnswerHandler answer);
     /// The answer to a creation or a join of `match`, which `undo` takes back if it was given up meanwhile.
     AnswerHandler Adopt(Match match, Undo undo, MatchCallback callback);
+    const transport::MatchTicket& TicketFor(const MatchData& data) const;
     void GiveUpMatch(Undo undo);
 
     void Poll();
@@ -74,6 +80,13 @@ private:
     bool ready_ = false;
     std::string externalAddress_;
     std::optional<Match> current_;
+    /// The last match that this client created, which outlives the connection.
+    struct Claim {
+        MatchId match = 0;
+        std::string roomId;
+        transport::MatchTicket ticket{};
+    };
+    std::optional<Claim> claim_;
     /// How often a match was given up; it tells an answer that nobody wants any more.
     int epoch_ = 0;
     std::map<transport::RequestId, AnswerHandler> awaited_;

@@ -1,8 +1,8 @@
 #include "platform/net/network_component.h"
 
+#include "platform/base/guard.h"
 #include "platform/net/host_session.h"
 #include "platform/net/sync_var.h"
-#include "platform/scene/guard.h"
 
 namespace velmo {
 

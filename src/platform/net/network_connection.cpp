@@ -1,7 +1,7 @@
 #include "platform/net/network_connection.h"
 
+#include "platform/base/format.h"
 #include "platform/net/host_session.h"
-#include "platform/scene/format.h"
 
 namespace velmo {
 

@@ -1,8 +1,8 @@
 #include "platform/net/network_identity.h"
 
+#include "platform/base/guard.h"
 #include "platform/net/network_component.h"
 #include "platform/net/session.h"
-#include "platform/scene/guard.h"
 
 namespace velmo {
 

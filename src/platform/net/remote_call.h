@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/callback.h"
 #include "platform/net/network_component.h"
-#include "platform/scene/callback.h"
 
 #include <tuple>
 

@@ -1,7 +1,7 @@
 #include "platform/net/session.h"
 
+#include "platform/base/guard.h"
 #include "platform/net/network_manager.h"
-#include "platform/scene/guard.h"
 #include "platform/scene/world.h"
 
 namespace velmo {

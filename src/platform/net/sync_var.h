@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/callback.h"
+#include "platform/base/guard.h"
 #include "platform/net/network_component.h"
-#include "platform/scene/callback.h"
-#include "platform/scene/guard.h"
 
 namespace velmo {
 

@@ -1,6 +1,6 @@
 #include "platform/phone/java_bridge.h"
 
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 
 namespace velmo {
 

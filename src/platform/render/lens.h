@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/vector.h"
+#include "platform/base/vector.h"
 
 namespace velmo {
 

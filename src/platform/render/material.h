@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/scene/bytes.h"
-#include "platform/scene/color.h"
-#include "platform/scene/vector.h"
+#include "platform/base/bytes.h"
+#include "platform/base/color.h"
+#include "platform/base/vector.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/render/texture_cache.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo {
 

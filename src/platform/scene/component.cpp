@@ -1,6 +1,6 @@
 #include "platform/scene/component.h"
 
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 #include "platform/scene/world.h"
 
 namespace velmo {

@@ -1,6 +1,6 @@
 #include "platform/scene/frame_callbacks.h"
 
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/scene/scene_object.h"
 
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 #include "platform/scene/one_per_world.h"
 #include "platform/scene/world.h"
 

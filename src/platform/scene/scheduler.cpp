@@ -1,6 +1,6 @@
 #include "platform/scene/scheduler.h"
 
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 #include "platform/scene/scene_object.h"
 
 #include <optional>

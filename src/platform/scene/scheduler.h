@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/handle.h"
-#include "platform/scene/routine.h"
+#include "platform/base/handle.h"
+#include "platform/base/routine.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/handle.h"
-#include "platform/scene/quaternion.h"
+#include "platform/base/handle.h"
+#include "platform/base/quaternion.h"
 
 namespace velmo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/routine.h"
+#include "platform/base/routine.h"
 #include "platform/scene/transform.h"
 
 namespace velmo {

@@ -1,6 +1,6 @@
 #include "platform/scene/world.h"
 
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 
 namespace velmo {
 
@@ -8,13 +8,14 @@ namespace {
 
 thread_local World* currentWorld = nullptr;
 
-World* MakeCurrent(World* world)
+} // namespace
+
+World* World::MakeCurrent(World* world)
 {
     log::Redirect(world ? &world->log : nullptr);
+    Services::MakeCurrent(world ? &world->services_ : nullptr);
     return std::exchange(currentWorld, world);
 }
-
-} // namespace
 
 World::Scope::Scope(World& world)
     : previous_(MakeCurrent(&world))
@@ -39,11 +40,7 @@ World::~World()
     shuttingDown_ = true;
     root_->TearDown();
     root_.reset();
-    while (!owned_.empty()) {
-        const std::shared_ptr<void> last = std::move(owned_.back());
-        owned_.pop_back();
-        std::erase_if(stored_, [&](const auto& entry) { return entry.second == last.get(); });
-    }
+    services_.Clear();
 }
 
 World& World::Current()
@@ -105,20 +102,6 @@ void World::RequestQuit()
 bool World::HasQuit() const
 {
     return quitDeadline_ && (quitHolds_.use_count() == 1 || time_ >= *quitDeadline_);
-}
-
-void World::Store(std::type_index type, std::shared_ptr<void> value)
-{
-    stored_[type] = value.get();
-    owned_.push_back(std::move(value));
-}
-
-void* World::Require(std::type_index type) const
-{
-    const auto entry = stored_.find(type);
-    if (entry == stored_.end())
-        throw std::logic_error(Format("the service {} was not provided", type.name()));
-    return entry->second;
 }
 
 void World::RaiseQuitIfRequested()

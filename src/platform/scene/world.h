@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/base/event.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/base/services.h"
 #include "platform/scene/debug_gui.h"
-#include "platform/scene/event.h"
 #include "platform/scene/frame_callbacks.h"
 #include "platform/scene/input.h"
-#include "platform/scene/log.h"
-#include "platform/scene/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/screen.h"
 
 #include <atomic>
 #include <map>
-#include <typeindex>
 
 namespace velmo {
 
@@ -77,23 +77,21 @@ public:
     template <class Interface>
     void Provide(std::shared_ptr<Interface> service)
     {
-        Store(typeid(Interface), std::move(service));
+        services_.Provide(std::move(service));
     }
 
     /// Throws when none was provided.
     template <class Interface>
     Interface& Service() const
     {
-        return *static_cast<Interface*>(Require(typeid(Interface)));
+        return services_.Get<Interface>();
     }
 
     /// This world's one `T`, made on first use: the home of what would otherwise be static data.
     template <class T>
     T& State()
     {
-        if (!stored_.contains(typeid(T)))
-            Store(typeid(T), std::make_shared<T>());
-        return Service<T>();
+        return services_.State<T>();
     }
 
     /// A phone has moved the application to the background, or back. Call it between frames.
@@ -112,16 +110,15 @@ private:
     friend class Component;
     friend class SceneObject;
 
-    void Store(std::type_index type, std::shared_ptr<void> value);
-    void* Require(std::type_index type) const;
+    /// Makes `world`, its services and its log current on this thread, or none; gives back the world that was.
+    static World* MakeCurrent(World* world);
 
     void RaiseQuitIfRequested();
     void RunFixedSteps();
     void DestroyDoomed();
     void ReplaceScene();
 
-    std::map<std::type_index, void*> stored_;
-    std::vector<std::shared_ptr<void>> owned_;
+    Services services_;
     std::map<std::string, ObjectTemplate> scenes_;
     std::string nextScene_;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/world.h"
+#include "platform/base/services.h"
 #include "platform/system/files.h"
 
 namespace velmo {
@@ -25,7 +25,7 @@ struct AppInfo {
 /// The current world's.
 inline const AppInfo& App()
 {
-    return World::Current().Service<AppInfo>();
+    return Services::Current().Get<AppInfo>();
 }
 
 } // namespace velmo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/pending.h"
-#include "platform/scene/world.h"
+#include "platform/base/pending.h"
+#include "platform/base/services.h"
 
 #include <string>
 
@@ -14,6 +14,8 @@ public:
 
     /// Empty when none is kept.
     virtual Pending<std::string> Read() = 0;
+    /// Whether a secret written now would be kept. It asks the storage, which may take a moment.
+    virtual Pending<bool> CanKeep() = 0;
     virtual void Write(const std::string& secret) = 0;
     virtual void Remove() = 0;
 };
@@ -21,7 +23,7 @@ public:
 /// The current world's.
 inline CredentialStore& Credentials()
 {
-    return World::Current().Service<CredentialStore>();
+    return Services::Current().Get<CredentialStore>();
 }
 
 } // namespace velmo

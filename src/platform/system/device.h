@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/pending.h"
-#include "platform/scene/world.h"
+#include "platform/base/pending.h"
+#include "platform/base/services.h"
 
 #include <string>
 
@@ -45,7 +45,7 @@ public:
 /// The current world's.
 inline DeviceInspector& Device()
 {
-    return World::Current().Service<DeviceInspector>();
+    return Services::Current().Get<DeviceInspector>();
 }
 
 } // namespace velmo

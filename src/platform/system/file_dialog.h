@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/pending.h"
-#include "platform/scene/world.h"
+#include "platform/base/pending.h"
+#include "platform/base/services.h"
 #include "platform/system/files.h"
 
 namespace velmo {
@@ -23,7 +23,7 @@ public:
 /// The current world's.
 inline FileDialog& OpenFileDialog()
 {
-    return World::Current().Service<FileDialog>();
+    return Services::Current().Get<FileDialog>();
 }
 
 } // namespace velmo

@@ -1,6 +1,6 @@
 #include "platform/system/files.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <algorithm>
 #include <cerrno>

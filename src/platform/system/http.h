@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/pending.h"
-#include "platform/scene/world.h"
+#include "platform/base/pending.h"
+#include "platform/base/services.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ public:
 /// The current world's.
 inline HttpClient& Http()
 {
-    return World::Current().Service<HttpClient>();
+    return Services::Current().Get<HttpClient>();
 }
 
 } // namespace velmo

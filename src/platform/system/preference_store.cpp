@@ -1,6 +1,7 @@
 #include "platform/system/preference_store.h"
 
-#include "platform/scene/world.h"
+#include "platform/base/log.h"
+#include "platform/base/services.h"
 
 namespace velmo {
 
@@ -40,7 +41,7 @@ void PreferenceStore::Set(const std::string& key, JsonRecord::Value value)
 
 PreferenceStore& Preferences()
 {
-    return World::Current().Service<PreferenceStore>();
+    return Services::Current().Get<PreferenceStore>();
 }
 
 } // namespace velmo

@@ -1,6 +1,6 @@
 #include "platform/system/settings_file.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <algorithm>
 #include <set>

@@ -64,4 +64,18 @@ inline std::string OnOneLine(std::string text)
     return text;
 }
 
+/// Whether the text holds nothing but blanks and line breaks, of the kinds that a keyboard or a paste gives.
+inline bool IsBlank(std::string_view text)
+{
+    constexpr std::string_view blanks[] = {" ",      "\t",     "\r",     "\n",     "\v",    "\f",
+                                           "\u00a0", "\u0085", "\u2028", "\u2029", "\u3000"};
+    while (!text.empty()) {
+        const auto blank = std::ranges::find_if(blanks, [&](std::string_view b) { return text.starts_with(b); });
+        if (blank == std::end(blanks))
+            return false;
+        text.remove_prefix(blank->size());
+    }
+    return true;
+}
+
 } // namespace velmo

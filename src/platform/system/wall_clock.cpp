@@ -1,6 +1,8 @@
 #include "platform/system/wall_clock.h"
 
-#include "platform/scene/world.h"
+#include "platform/base/services.h"
+
+#include <algorithm>
 
 namespace velmo {
 
@@ -23,7 +25,7 @@ std::string WallClock::FormatInLocale(LocalTime time, std::string pattern) const
 
 const WallClock& Clock()
 {
-    return World::Current().Service<WallClock>();
+    return Services::Current().Get<WallClock>();
 }
 
 } // namespace velmo

@@ -1,6 +1,6 @@
 #include "platform/transport/address.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <algorithm>
 

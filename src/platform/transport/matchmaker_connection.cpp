@@ -75,7 +75,8 @@ private:
                      .request = open_.front().id,
                      .success = answer.success,
                      .matches = std::move(answer.matches),
-                     .clientId = answer.clientId});
+                     .clientId = answer.clientId,
+                     .ticket = answer.ticket});
         open_.pop_front();
     }
 
@@ -115,9 +116,9 @@ std::vector<MatchmakerEvent> MatchmakerConnection::Poll()
     return state_->events.Take();
 }
 
-RequestId MatchmakerConnection::Create(std::uint32_t capacity, const MatchData& data)
+RequestId MatchmakerConnection::Create(std::uint32_t capacity, const MatchData& data, const MatchTicket& ticket)
 {
-    return state_->Ask({.kind = MatchRequest::Kind::Create, .capacity = capacity, .data = data});
+    return state_->Ask({.kind = MatchRequest::Kind::Create, .capacity = capacity, .ticket = ticket, .data = data});
 }
 
 RequestId MatchmakerConnection::List(std::uint32_t page, std::uint32_t pageSize, const MatchData& filter)

@@ -2,6 +2,7 @@
 
 #include "platform/transport/match.h"
 #include "platform/transport/network.h"
+#include "platform/transport/protocol/matchmaker_messages.h"
 #include "platform/transport/server_access.h"
 
 namespace velmo::transport {
@@ -23,6 +24,8 @@ struct MatchmakerEvent {
     std::vector<Match> matches;
     /// Our number in the match that was created or joined.
     std::int64_t clientId = 0;
+    /// Of the match that was created: what takes its room id back after this connection is lost.
+    MatchTicket ticket{};
     std::string externalAddress;
     std::string reason;
 };
@@ -38,11 +41,13 @@ public:
     std::vector<MatchmakerEvent> Poll();
 
     /// The creator takes one of the `capacity` places. The match lasts no longer than this connection, and takes
-    /// the place of one that the connection created or joined before.
-    RequestId Create(std::uint32_t capacity, const MatchData& data);
+    /// the place of one that the connection created or joined before. It fails when `data` names no room id, or one
+    /// that another connection holds, unless `ticket` is the one that that connection's creation was given.
+    RequestId Create(std::uint32_t capacity, const MatchData& data, const MatchTicket& ticket = {});
 
-    /// Lists, oldest first, the matches whose data holds every entry of `filter`. Pages count from 0.
-    RequestId List(std::uint32_t page, std::uint32_t pageSize, const MatchData& filter = {});
+    /// Lists the match of the room that `filter` names, if its data holds every entry of `filter`. Fails when
+    /// `filter` names no room. Pages count from 0.
+    RequestId List(std::uint32_t page, std::uint32_t pageSize, const MatchData& filter);
 
     /// Fails when the match is gone or full.
     RequestId Join(MatchId match);

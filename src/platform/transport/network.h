@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/bytes.h"
+#include "platform/base/bytes.h"
 #include "platform/transport/address.h"
 
 #include <chrono>

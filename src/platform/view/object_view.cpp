@@ -1,5 +1,6 @@
 #include "platform/view/object_view.h"
 
+#include "platform/base/guard.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dropdown.h"
 #include "platform/controls/input_field.h"
@@ -7,7 +8,6 @@
 #include "platform/controls/scroll_view.h"
 #include "platform/controls/slider.h"
 #include "platform/controls/toggle.h"
-#include "platform/scene/guard.h"
 #include "platform/view/child_list.h"
 #include "platform/view/scene_view.h"
 
@@ -44,7 +44,14 @@ void ObjectView::Refresh()
 
 ObjectView* ObjectView::find(const QString& name) const
 {
-    return scene_.ViewOf(object_ ? object_->Find(name.toStdString()) : nullptr);
+    // Below a node that is itself missing, the first lookup has already been noted.
+    if (!object_)
+        return scene_.ViewOf(nullptr);
+    const std::string wanted = name.toStdString();
+    const Handle<SceneObject> found = object_->Find(wanted);
+    if (!found)
+        scene_.NoteUnknownName(wanted, *object_);
+    return scene_.ViewOf(found);
 }
 
 template <class T, class Action>

@@ -1,6 +1,6 @@
 #include "platform/view/picture_provider.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 #include <QPainter>
 

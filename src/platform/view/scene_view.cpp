@@ -53,6 +53,14 @@ ObjectView* SceneView::ViewOf(const Handle<SceneObject>& object)
     return view;
 }
 
+void SceneView::NoteUnknownName(const std::string& name, const SceneObject& parent)
+{
+    if (!world_.log.verbose || !unknownNames_.insert(name).second)
+        return;
+    const World::Scope scope(world_);
+    log::Warning("a screen looks for an object named {} under {}, and there is none", name, parent.name);
+}
+
 void SceneView::Refresh()
 {
     // QML asks for further views while these change.

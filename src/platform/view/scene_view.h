@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <QRectF>
 
@@ -30,6 +31,9 @@ public:
 
     /// The one view of an object, or the empty node.
     ObjectView* ViewOf(const Handle<SceneObject>& object);
+    /// A screen looked under `parent` for an object that is not there. In verbose mode each such name is written
+    /// once as a warning, since the screen then shows an empty panel and says nothing.
+    void NoteUnknownName(const std::string& name, const SceneObject& parent);
 
     /// Brings every view up to date; call it after each frame.
     void Refresh();
@@ -62,6 +66,7 @@ private:
     std::vector<ObjectView*> views_;
     std::unordered_map<const SceneObject*, ObjectView*> viewByObject_;
     std::deque<RetiredView> retired_;
+    std::unordered_set<std::string> unknownNames_;
     std::vector<DebugGui::Element> debugElements_;
     bool keyboardInUse_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/view/world_window.h"
 
+#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -9,6 +10,21 @@ namespace {
 
 /// After a stall, time in the world moves on by at most this much.
 constexpr float LongestFrameSeconds = 1.0F / 3;
+
+constexpr const char* ColourEmojiFamily = "Noto Color Emoji";
+
+/// For a character that its font lacks, Qt takes the first font in the system's order that has it, and a plain font
+/// there draws many emoji as outlines beside the coloured ones. The colour font now comes first after each family.
+void PreferColourEmoji()
+{
+    const QString emoji = ColourEmojiFamily;
+    if (!QFontDatabase::hasFamily(emoji))
+        return;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family != emoji && !QFont::substitutes(family).contains(emoji))
+            QFont::insertSubstitution(family, emoji);
+    }
+}
 
 } // namespace
 
@@ -24,6 +40,7 @@ WorldWindow::WorldWindow(World& world, const QUrl& content)
     , scene_(world, *engine())
     , inputReader_(*this, scene_)
 {
+    PreferColourEmoji();
     setResizeMode(SizeRootObjectToView);
     FollowScreen();
     engine()->addImportPath("qrc:/");

@@ -1,6 +1,6 @@
 #include "platform/vision/eye_reader.h"
 
-#include "platform/scene/vector.h"
+#include "platform/base/vector.h"
 #include "platform/vision/iris.h"
 
 namespace velmo::vision {

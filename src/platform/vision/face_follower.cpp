@@ -1,6 +1,6 @@
 #include "platform/vision/face_follower.h"
 
-#include "platform/scene/vector.h"
+#include "platform/base/vector.h"
 #include "platform/vision/average_face.h"
 
 namespace velmo::vision {

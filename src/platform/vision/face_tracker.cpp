@@ -1,6 +1,6 @@
 #include "platform/vision/face_tracker.h"
 
-#include "platform/scene/vector.h"
+#include "platform/base/vector.h"
 
 namespace velmo::vision {
 

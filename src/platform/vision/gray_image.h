@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/bytes.h"
-#include "platform/scene/vector.h"
+#include "platform/base/bytes.h"
+#include "platform/base/vector.h"
 
 namespace velmo::vision {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/quaternion.h"
+#include "platform/base/quaternion.h"
 #include "platform/vision/landmarks.h"
 
 namespace velmo::vision {

@@ -1,6 +1,7 @@
 #include "room/chat/velmo_chat_manager.h"
 
 #include "core/game/velmo_game_manager.h"
+#include "platform/system/text.h"
 #include "room/chat/velmo_player_text_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"
 
@@ -42,6 +43,8 @@ void VelmoChatManager::ConnectChat()
         return;
     OnChatConnected.Raise();
     finalChatLogs_.clear();
+    seen_.Clear();
+    relayed_.Clear();
 }
 
 void VelmoChatManager::OnDisconnected()
@@ -55,10 +58,9 @@ void VelmoChatManager::OnDisconnected()
     log::Info("チャットログを取得した logs={}", finalChatLogs_);
 }
 
-bool VelmoChatManager::SendTextMessage(const std::string& text, bool isPrivate,
-                                       const NullableString& recipientUserId) const
+bool VelmoChatManager::SendTextMessage(const std::string& text, bool isPrivate, const NullableString& recipientUserId)
 {
-    if (text.empty()) {
+    if (IsBlank(text)) {
         log::Info("本文が空なのでテキストメッセージの送信をキャンセル");
         return true;
     }
@@ -67,9 +69,15 @@ bool VelmoChatManager::SendTextMessage(const std::string& text, bool isPrivate,
         log::Warning("A private line was not sent: its recipient is not in the room.");
         return false;
     }
+    const MessageInfo line = MakeLine(MyUserId(), recipient, text);
+    if (const ChatBudget::Refusal refusal = seen_.Check(line); refusal != ChatBudget::Refusal::None) {
+        log::Warning("A line was not sent: it would not fit into the chat log.");
+        OnLineRefused(refusal);
+        return false;
+    }
     log::Info("テキストメッセージ送信 text={0} fromUserId={1} toUserId={2} isPrivate={3}", text, MyUserId(),
               recipient.value_or(""), isPrivate);
-    SendChatMessage(MyUserId(), recipient, text);
+    Send(line);
     return true;
 }
 
@@ -83,7 +91,7 @@ void VelmoChatManager::SendFirstMessage(const std::string& myNickName, const std
     if (comment.empty())
         return log::Info("ひとことが空なので送信しない");
     log::Info("ひとことを送信 nickName={} comment={}", myNickName, comment);
-    SendChatMessage(MyUserId(), host->playerUserId.Value(), comment);
+    Send(MakeLine(MyUserId(), host->playerUserId.Value(), comment));
 }
 
 void VelmoChatManager::SendPreviousChatLogsToNewPlayer(const std::string& newPlayerUserId) const
@@ -91,35 +99,43 @@ void VelmoChatManager::SendPreviousChatLogsToNewPlayer(const std::string& newPla
     log::Info("後から入室したプレイヤーに過去ログを転送 転送先=>[{}]", newPlayerUserId);
     if (!OnOtherPlayerJoined)
         return;
+    // Under the names of then: whoever claims a departed user's id now must not relabel that user's lines.
     for (const ChatLog& line : OnOtherPlayerJoined()) {
         if (IsFor(newPlayerUserId, line))
-            SendChatMessage(line.SenderUserId, line.RecipientUserId, line.Message, newPlayerUserId);
+            Send(static_cast<const MessageInfo&>(line), newPlayerUserId);
     }
 }
 
-void VelmoChatManager::SendChatMessage(const NullableString& senderUserId, const NullableString& recipientUserId,
-                                       const NullableString& message, const NullableString& transferTargetUserId)
+MessageInfo VelmoChatManager::MakeLine(const NullableString& senderUserId, const NullableString& recipientUserId,
+                                       const NullableString& message)
 {
     const bool isPrivate = IsSet(recipientUserId);
-    const MessageInfo line{.SenderUserId = senderUserId,
-                           .SenderNickName = NickNameOrError("sender", senderUserId),
-                           .RecipientUserId = recipientUserId,
-                           .RecipientNickName = isPrivate ? NickNameOrError("recipient", recipientUserId) : "",
-                           .Message = message,
-                           .IsPrivate = isPrivate};
+    return {.SenderUserId = senderUserId,
+            .SenderNickName = NickNameOrError("sender", senderUserId),
+            .RecipientUserId = recipientUserId,
+            .RecipientNickName = isPrivate ? NickNameOrError("recipient", recipientUserId) : "",
+            .Message = message,
+            .IsPrivate = isPrivate};
+}
+
+void VelmoChatManager::Send(const MessageInfo& line, const NullableString& transferTargetUserId)
+{
     VelmoPlayerManager::LocalPlayer()->TextChatManager()->CmdSendChatMessage(line, transferTargetUserId);
 }
 
-void VelmoChatManager::OnGetTextMessage(const MessageInfo& messageInfo,
-                                        const NullableString& transferTargetUserId) const
+void VelmoChatManager::OnGetTextMessage(const MessageInfo& messageInfo, const NullableString& transferTargetUserId)
 {
     if (IsSet(transferTargetUserId)) {
+        // The host holds the log that is replayed, so a replay that names its user is somebody's claim to that id.
+        if (const Handle<VelmoPlayerManager> me = VelmoPlayerManager::LocalPlayer(); me && me->IsServer())
+            return log::Warning("A replay of the chat log came back to the host, and was ignored.");
         if (transferTargetUserId != MyUserId())
             return log::Info("自分以外への転送メッセージなので受取処理中断");
         log::Info("転送先指定があり自分と一致[{}]するので受信処理を実施する", MyUserId());
     }
     if (!IsFor(MyUserId(), messageInfo))
         return;
+    seen_.Spend(messageInfo);
     OnGetMessage.Raise(messageInfo);
     if (messageInfo.SenderUserId != MyUserId())
         OnGetNewMessageFromOther.Raise();

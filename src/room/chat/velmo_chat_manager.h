@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/net/encoding.h"
-#include "platform/scene/event.h"
 #include "platform/scene/one_per_world.h"
+#include "room/chat/chat_budget.h"
 #include "room/chat/chat_log.h"
 
 namespace velmo {
@@ -17,6 +18,8 @@ public:
     Event<> OnGetNewMessageFromOther;
     Event<> OnChatConnected;
     Event<> OnChatDisconnected;
+    /// An own line was not sent, or the host did not take it.
+    Event<ChatBudget::Refusal> OnMessageRefused;
     /// The keeper of the log sets these two: the final text, and the lines to replay, oldest first.
     std::function<std::string()> OnChatDisconnectedFunc;
     std::function<const std::vector<ChatLog>&()> OnOtherPlayerJoined;
@@ -33,21 +36,32 @@ public:
     void ConnectChat();
     void OnDisconnected();
 
-    /// False when the line is private and its recipient is not in the room. An empty text is ignored.
-    bool SendTextMessage(const std::string& text, bool isPrivate, const NullableString& recipientUserId) const;
+    /// False when the line is private and its recipient is not in the room, or when it would not fit into the log;
+    /// the latter is announced. A text of blanks is ignored.
+    bool SendTextMessage(const std::string& text, bool isPrivate, const NullableString& recipientUserId);
     /// A client's entry comment, as a private line to the host.
     void SendFirstMessage(const std::string& myNickName, const std::string& comment) const;
-    /// For the host. The nick names are those of now, and so empty for a user who has left.
+    /// For the host. Each line keeps the nick names that it was said under.
     void SendPreviousChatLogsToNewPlayer(const std::string& newPlayerUserId) const;
 
-    void OnGetTextMessage(const MessageInfo& messageInfo, const NullableString& transferTargetUserId) const;
+    /// For the host, as it passes a new line on: whether the log has room for it, which it then takes.
+    ChatBudget::Refusal AdmitToLog(const MessageInfo& line) { return relayed_.Take(line); }
+    void OnLineRefused(ChatBudget::Refusal refusal) { OnMessageRefused.Raise(refusal); }
+
+    void OnGetTextMessage(const MessageInfo& messageInfo, const NullableString& transferTargetUserId);
 
 private:
-    static void SendChatMessage(const NullableString& senderUserId, const NullableString& recipientUserId,
-                                const NullableString& message, const NullableString& transferTargetUserId = {});
+    /// With the nick names of now.
+    static MessageInfo MakeLine(const NullableString& senderUserId, const NullableString& recipientUserId,
+                                const NullableString& message);
+    static void Send(const MessageInfo& line, const NullableString& transferTargetUserId = {});
 
     bool connected_ = false;
     std::string finalChatLogs_;
+    /// What this peer's log holds, by which it refuses an own line before it is sent.
+    ChatBudget seen_;
+    /// On the host: what it has passed on into the room's log, which runs a frame ahead of its own copy.
+    ChatBudget relayed_;
 };
 
 } // namespace velmo

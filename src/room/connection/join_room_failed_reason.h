@@ -5,12 +5,21 @@
 
 namespace velmo {
 
-enum class JoinRoomFailedReason { RoomNotFound, PlayerCountMax, InvalidRoom, Timeout, NoInternetConnection, Unknown };
+/// `HostedElsewhere`: the counselor found its room published by another application, which it never enters.
+enum class JoinRoomFailedReason {
+    RoomNotFound,
+    PlayerCountMax,
+    InvalidRoom,
+    Timeout,
+    NoInternetConnection,
+    Unknown,
+    HostedElsewhere,
+};
 
 constexpr std::string_view ToString(JoinRoomFailedReason reason)
 {
-    constexpr std::array names{"RoomNotFound", "PlayerCountMax",       "InvalidRoom",
-                               "Timeout",      "NoInternetConnection", "Unknown"};
+    constexpr std::array names{"RoomNotFound",         "PlayerCountMax", "InvalidRoom",    "Timeout",
+                               "NoInternetConnection", "Unknown",        "HostedElsewhere"};
     return names.at(static_cast<std::size_t>(reason));
 }
 
@@ -18,8 +27,14 @@ constexpr std::string_view ToString(JoinRoomFailedReason reason)
 constexpr std::string_view JoinRoomFailedMessages(JoinRoomFailedReason reason)
 {
     constexpr std::array messages{
-        "ルームが存在しない", "ルーム内人数が上限", "ルームが無効", "タイムアウト", "インターネット接続がありません",
+        "ルームが存在しない",
+        "ルーム内人数が上限",
+        "ルームが無効",
+        "タイムアウト",
+        "インターネット接続がありません",
         "原因不明",
+        "この相談室は、すでに別の場所で\n開かれています。\n"
+        "安全のため入室を中止しました。\n運営担当者へご連絡ください。",
     };
     return messages.at(static_cast<std::size_t>(reason));
 }
@@ -28,8 +43,13 @@ constexpr std::string_view JoinRoomFailedMessages(JoinRoomFailedReason reason)
 constexpr std::string_view JoinRoomFailedReasonString(JoinRoomFailedReason reason)
 {
     constexpr std::array codes{
-        "RoomNotFound",   "System:RoomIsFull",           "System:InvalidRoom",
-        "System:Timeout", "System:NoInternetConnection", "System:SystemError",
+        "RoomNotFound",
+        "System:RoomIsFull",
+        "System:InvalidRoom",
+        "System:Timeout",
+        "System:NoInternetConnection",
+        "System:SystemError",
+        "System:RoomHostedElsewhere",
     };
     return codes.at(static_cast<std::size_t>(reason));
 }

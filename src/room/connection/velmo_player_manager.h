@@ -45,7 +45,8 @@ public:
     /// The host takes one id that is not empty, and then the role. Only its own client can be `Host`.
     Command<NullableString> CmdSetPlayerUserId{this, &VelmoPlayerManager::AcceptUserId};
     Command<NullableString> CmdSetPlayerNickName{this, &VelmoPlayerManager::AcceptNickName};
-    Command<NullableString> CmdSetPlayerVoiceId{this, [this](const NullableString& id) { voiceId.Set(id); }};
+    /// The host makes the nick name unique in the room, and the voice id that of the owner's connection.
+    Command<NullableString> CmdSetPlayerVoiceId{this, &VelmoPlayerManager::AcceptVoiceId};
     Command<bool> CmdSetObjectRole{this, &VelmoPlayerManager::AcceptRole};
     /// The owner tells its user why, and leaves.
     ClientCall<KickReason> RpcKickWithReason{this, &VelmoPlayerManager::ObeyKick};
@@ -78,6 +79,7 @@ private:
 
     void AcceptUserId(const NullableString& userId);
     void AcceptNickName(const NullableString& name);
+    void AcceptVoiceId(const NullableString& id);
     void AcceptRole(bool isHost);
     void ObeyKick(KickReason reason) const;
 
@@ -88,6 +90,9 @@ private:
 
     int positionIndex_ = 0;
     bool hearsTheChat_ = false;
+    /// On the host: each kind of false claim is logged once.
+    bool warnedOfNickName_ = false;
+    bool warnedOfVoiceId_ = false;
 };
 
 } // namespace velmo

@@ -4,10 +4,13 @@
 #include "room/connection/velmo_player_manager.h"
 
 #include "core/game/velmo_game_manager.h"
+#include "platform/audio/scene/voice_comms.h"
 #include "platform/system/text.h"
 #include "room/chat/velmo_chat_manager.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
+
+#include <algorithm>
 
 namespace velmo {
 namespace {
@@ -31,8 +34,32 @@ void VelmoPlayerManager::AcceptNickName(const NullableString& name)
 {
     if (name && name->size() > LongestNickName)
         throw ProtocolError("the nick name is too long");
+    if (!name)
+        return playerNickName.Set(std::nullopt);
     // Each entry of the chat log begins with a nick name, so a line break in one would forge an entry.
-    playerNickName.Set(name ? NullableString(OnOneLine(*name)) : std::nullopt);
+    const std::string wanted = OnOneLine(*name);
+    // The host keeps to the rule that every honest client keeps, so that nobody can pose as another in the room.
+    const auto isTaken = [this](const std::string& candidate) {
+        return std::ranges::any_of(PlayerList(), [&](const Handle<VelmoPlayerManager>& other) {
+            return other.Get() != this && other->playerNickName.Value() == candidate;
+        });
+    };
+    std::string candidate = wanted;
+    for (int i = 1; isTaken(candidate); ++i)
+        candidate = Format("{} {}", wanted, i);
+    if (candidate != wanted && !std::exchange(warnedOfNickName_, true))
+        log::Warning("{} asked for a nick name that another in the room holds, and got a number added.",
+                     Identity().Owner()->ToString());
+    playerNickName.Set(candidate);
+}
+
+void VelmoPlayerManager::AcceptVoiceId(const NullableString& id)
+{
+    // The voice id names the speaker whose voice a label follows, and the host knows each connection's own.
+    const std::string own = VoiceIdOf(Identity().Owner()->Id());
+    if (id != own && !std::exchange(warnedOfVoiceId_, true))
+        log::Warning("{} claimed another voice id, and was given its own.", Identity().Owner()->ToString());
+    voiceId.Set(own);
 }
 
 void VelmoPlayerManager::AcceptRole(bool isHost)

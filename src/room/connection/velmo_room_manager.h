@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/game/collaborators.h"
+#include "platform/base/event.h"
+#include "platform/base/pending.h"
 #include "platform/net/matchmaking_client.h"
-#include "platform/scene/event.h"
-#include "platform/scene/pending.h"
 #include "room/connection/join_room_failed_reason.h"
 #include "room/connection/room_entry_state.h"
 #include "room/connection/velmo_player_manager.h"
@@ -98,6 +98,8 @@ private:
     Routine GetRoomListAndJoin();
     /// Gives the room's matches, none of them when the search failed.
     Routine GetFilteredMatch(Pending<std::vector<Match>> result);
+    /// What a list names: the matchmaker answers with nothing but the match of this room.
+    static MatchData RoomFilter();
     /// One attempt, and the pause that follows each.
     Routine ConnectToMatchmaker() const;
     Routine JoinAndConnect(Match match);
@@ -148,6 +150,8 @@ private:
     void StartHeartbeat();
     Routine CheckMatchExistenceAndRegister();
     Routine RecreateMatchIfMissing();
+    /// Brings the next heartbeat forward, for a host whose match could not be created.
+    void RetryMatchCreationSoon();
     Routine UpdatePlayerCountMatchData() const;
 
     // Leaving.

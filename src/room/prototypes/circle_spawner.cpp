@@ -1,7 +1,7 @@
 #include "room/prototypes/circle_spawner.h"
 
+#include "platform/base/log.h"
 #include "platform/net/network_identity.h"
-#include "platform/scene/log.h"
 
 namespace velmo {
 

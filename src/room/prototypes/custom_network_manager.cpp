@@ -1,6 +1,6 @@
 #include "room/prototypes/custom_network_manager.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo {
 

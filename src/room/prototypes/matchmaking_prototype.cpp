@@ -1,7 +1,7 @@
 #include "room/prototypes/matchmaking_prototype.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/debug_gui.h"
-#include "platform/scene/log.h"
 #include "platform/transport/network.h"
 
 namespace velmo {

@@ -1,7 +1,7 @@
 #include "room/prototypes/my_example_matchmaker.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/debug_gui.h"
-#include "platform/scene/log.h"
 #include "room/connection/room_match.h"
 
 namespace velmo {
@@ -14,7 +14,8 @@ constexpr auto MatchNameKey = "Match name";
 
 void MyExampleMatchmaker::HostAMatch()
 {
-    Host({{MatchNameKey, matchName},
+    Host({{MatchKeyRoomId, matchName},
+          {MatchNameKey, matchName},
           {EloScoreKey, 200},
           {"Region", "North America"},
           {"Map name", "Quiet Meadow"},
@@ -24,7 +25,7 @@ void MyExampleMatchmaker::HostAMatch()
 void MyExampleMatchmaker::GetMatchList()
 {
     log::Info("Fetching match list");
-    matchClient->ListMatches(0, PageSize, {}, {this, &MyExampleMatchmaker::KeepMatches});
+    matchClient->ListMatches(0, PageSize, {{MatchKeyRoomId, matchName}}, {this, &MyExampleMatchmaker::KeepMatches});
 }
 
 void MyExampleMatchmaker::StartClienTest()

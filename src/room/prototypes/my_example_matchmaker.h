@@ -7,6 +7,7 @@ namespace velmo {
 /// Hosts a match with example data, or lists the matches and joins the one that is picked.
 class MyExampleMatchmaker : public MatchmakingPrototype {
 public:
+    /// Also the room id under which it hosts and lists, since the matchmaker lists nothing but the match of a room.
     std::string matchName = "tarn";
 
     void HostAMatch();

@@ -40,7 +40,7 @@ void SimpleMultiplayerController::TryCreateMatch(const std::string& roomId)
             return log::Info("同じルームIDのマッチがあるためマッチ作成を中断");
         Host({{MatchKeyRoomId, roomId}});
     };
-    matchClient->ListMatches(0, PageSize, {}, {this, createUnlessListed});
+    matchClient->ListMatches(0, PageSize, {{MatchKeyRoomId, roomId}}, {this, createUnlessListed});
 }
 
 void SimpleMultiplayerController::GetMatchList()

@@ -1,6 +1,6 @@
 #include "room/sync/image_shrinking.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/system/picture.h"
 
 #include <algorithm>

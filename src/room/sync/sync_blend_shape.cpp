@@ -1,6 +1,6 @@
 #include "room/sync/sync_blend_shape.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 
 namespace velmo {

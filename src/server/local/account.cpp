@@ -1,6 +1,6 @@
 #include "server/local/account.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/settings_file.h"
 
 namespace velmo {

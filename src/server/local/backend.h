@@ -14,6 +14,9 @@ public:
     /// Takes a notice's members and its `path`, and tells whether it could keep them.
     using NoticeSink = std::function<bool(const JsonRecord&)>;
 
+    /// In bytes. A longer body is refused with HTTP 413 before it is read.
+    static constexpr std::size_t LongestRequest = 16 * 1024 * 1024;
+
     struct Answer {
         int status = 200;
         std::string body;

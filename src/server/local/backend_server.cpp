@@ -1,6 +1,6 @@
 #include "server/local/backend_server.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <httplib.h>
 
@@ -9,8 +9,7 @@ namespace velmo {
 BackendServer::BackendServer(const Backend& backend)
     : server_(std::make_unique<httplib::Server>())
 {
-    constexpr std::size_t longestRequest = 16 * 1024 * 1024;
-    server_->set_payload_max_length(longestRequest);
+    server_->set_payload_max_length(Backend::LongestRequest);
     // An idle connection would hold one of the few threads, and delay the server's end.
     server_->set_keep_alive_max_count(1);
     server_->set_tcp_nodelay(true);

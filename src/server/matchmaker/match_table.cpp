@@ -1,5 +1,8 @@
 #include "server/matchmaker/match_table.h"
 
+#include "platform/base/log.h"
+#include "platform/transport/security/secrets.h"
+
 #include <algorithm>
 
 namespace velmo::server {
@@ -16,67 +19,126 @@ bool Passes(const MatchData& data, const MatchData& filter)
     });
 }
 
+/// The room id that the data names, or none.
+std::optional<std::string> RoomOf(const MatchData& data)
+{
+    const auto found = data.find(RoomIdKey);
+    const auto* roomId = found == data.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (!roomId || roomId->empty())
+        return std::nullopt;
+    return *roomId;
+}
+
+MatchTicket NewTicket()
+{
+    MatchTicket ticket{};
+    while (ticket == MatchTicket{})
+        FillRandomly(ticket);
+    return ticket;
+}
+
+bool Shows(const MatchTicket& shown, const MatchTicket& ticket)
+{
+    return shown != MatchTicket{} && SameSecret(shown, ticket);
+}
+
 } // namespace
 
-MatchTable::MatchTable(MatchId firstId, std::size_t maxMatches)
+MatchTable::MatchTable(MatchId firstId, std::size_t maxMatches, std::size_t maxMatchesPerAddress)
     : nextId_(firstId)
     , maxMatches_(std::min(maxMatches, MaxMatches))
+    , maxMatchesPerAddress_(maxMatchesPerAddress)
 {
 }
 
-Bytes MatchTable::Answer(CallerId caller, const MatchRequest& request)
+Bytes MatchTable::Answer(const Caller& caller, const MatchRequest& request, Time now)
 {
     const auto found = entries_.find(request.match);
     Entry* entry = found == entries_.end() ? nullptr : &found->second;
-    const bool isCreator = entry && entry->creator == caller;
+    const bool isCreator = entry && entry->creator == caller.id;
     switch (request.kind) {
-    case MatchRequest::Kind::Create: return Create(caller, request.capacity, request.data);
+    case MatchRequest::Kind::Create: return Create(caller, request, now);
     case MatchRequest::Kind::List: return List(request);
-    case MatchRequest::Kind::Join: return entry ? Join(caller, *entry) : EncodeAnswer(false);
-    case MatchRequest::Kind::Leave: return entry ? Leave(caller, *entry) : EncodeAnswer(false);
+    case MatchRequest::Kind::Join: return entry ? Join(caller.id, *entry) : EncodeAnswer(false);
+    case MatchRequest::Kind::Leave: return entry ? Leave(caller.id, *entry) : EncodeAnswer(false);
     case MatchRequest::Kind::SetData: return isCreator ? SetData(*entry, request.data) : EncodeAnswer(false);
-    case MatchRequest::Kind::Destroy: return isCreator ? Leave(caller, *entry) : EncodeAnswer(false);
+    case MatchRequest::Kind::Destroy: return isCreator ? Leave(caller.id, *entry) : EncodeAnswer(false);
     }
     return EncodeAnswer(false);
 }
 
-void MatchTable::Remove(CallerId caller)
+void MatchTable::Disconnect(CallerId caller, Time keepRoomUntil)
 {
-    const auto membership = memberships_.extract(caller);
-    if (!membership)
-        return;
-    Entry& entry = entries_.at(membership.mapped());
-    entry.members.erase(caller);
-    if (entry.creator != caller)
-        return;
-    for (const CallerId member : entry.members)
-        memberships_.erase(member);
-    entries_.erase(membership.mapped());
+    const auto membership = memberships_.find(caller);
+    if (membership != memberships_.end()) {
+        const Entry& entry = entries_.at(membership->second);
+        if (entry.creator == caller)
+            reserved_[*RoomOf(entry.match.data)] = {entry.ticket, entry.address, keepRoomUntil};
+    }
+    Remove(caller);
 }
 
-Bytes MatchTable::Create(CallerId caller, std::uint32_t capacity, const MatchData& data)
+void MatchTable::Expire(Time now)
 {
-    if (capacity == 0)
+    std::erase_if(reserved_, [&](const auto& reservation) { return reservation.second.until <= now; });
+}
+
+Bytes MatchTable::Create(const Caller& caller, const MatchRequest& request, Time now)
+{
+    const std::optional<std::string> roomId = RoomOf(request.data);
+    if (request.capacity == 0 || !roomId)
         return EncodeAnswer(false);
-    Remove(caller);
-    if (entries_.size() >= maxMatches_)
+    if (!MayTake(caller, *roomId, request.ticket, now)) {
+        log::Info("A match was refused: another creator holds its room id");
         return EncodeAnswer(false);
-    const Match match{nextId_++, data};
-    return Join(caller, entries_[match.id] = {match, Encode(match), caller, capacity});
+    }
+    Remove(caller.id);
+    // The ticket of a creator whose link is lost, but not yet known to be, ends that creator's match.
+    if (const auto held = rooms_.find(*roomId); held != rooms_.end())
+        End(held->second);
+    reserved_.erase(*roomId);
+    Expire(now);
+    if (entries_.size() + reserved_.size() >= maxMatches_ || CountFrom(caller.address) >= maxMatchesPerAddress_) {
+        log::Info("A match was refused: the list or its creator's address has reached its limit");
+        return EncodeAnswer(false);
+    }
+
+    const Match match{nextId_++, request.data};
+    rooms_[*roomId] = match.id;
+    Entry& entry = entries_[match.id] = {match, Encode(match), caller.id, caller.address, request.capacity};
+    entry.ticket = NewTicket();
+    entry.members.insert(caller.id);
+    memberships_[caller.id] = match.id;
+    return EncodeAnswer(true, caller.id, {entry.encoded}, entry.ticket);
+}
+
+bool MatchTable::MayTake(const Caller& caller, const std::string& roomId, const MatchTicket& ticket, Time now) const
+{
+    if (const auto held = rooms_.find(roomId); held != rooms_.end()) {
+        const Entry& entry = entries_.at(held->second);
+        return entry.creator == caller.id || Shows(ticket, entry.ticket);
+    }
+    const auto reservation = reserved_.find(roomId);
+    return reservation == reserved_.end() || reservation->second.until <= now
+        || Shows(ticket, reservation->second.ticket);
+}
+
+std::size_t MatchTable::CountFrom(const IpAddress& address) const
+{
+    const auto from = [&](const auto& item) { return item.second.address == address; };
+    return std::ranges::count_if(entries_, from) + std::ranges::count_if(reserved_, from);
 }
 
 Bytes MatchTable::List(const MatchRequest& request) const
 {
-    std::uint64_t toSkip = std::uint64_t{request.page} * request.pageSize;
+    const std::optional<std::string> roomId = RoomOf(request.data);
+    if (!roomId)
+        return EncodeAnswer(false);
     std::vector<ByteView> page;
-    for (const auto& [id, entry] : entries_) {
-        if (page.size() == request.pageSize)
-            break;
-        if (!Passes(entry.match.data, request.data))
-            continue;
-        if (toSkip > 0)
-            --toSkip;
-        else
+    const auto held = rooms_.find(*roomId);
+    if (held != rooms_.end() && request.page == 0 && request.pageSize > 0) {
+        const Entry& entry = entries_.at(held->second);
+        if (Passes(entry.match.data, request.data))
             page.emplace_back(entry.encoded);
     }
     return EncodeAnswer(true, 0, page);
@@ -104,6 +166,9 @@ Bytes MatchTable::Leave(CallerId caller, const Entry& entry)
 
 Bytes MatchTable::SetData(Entry& entry, const MatchData& data)
 {
+    // The room id is what the match is found by, and another match may hold the new one.
+    if (data.contains(RoomIdKey) && RoomOf(data) != RoomOf(entry.match.data))
+        return EncodeAnswer(false);
     MatchData merged = data;
     merged.insert(entry.match.data.begin(), entry.match.data.end());
     if (!Fits(merged))
@@ -111,6 +176,25 @@ Bytes MatchTable::SetData(Entry& entry, const MatchData& data)
     entry.match.data = std::move(merged);
     entry.encoded = Encode(entry.match);
     return EncodeAnswer(true, entry.creator, {entry.encoded});
+}
+
+void MatchTable::Remove(CallerId caller)
+{
+    const auto membership = memberships_.extract(caller);
+    if (!membership)
+        return;
+    Entry& entry = entries_.at(membership.mapped());
+    entry.members.erase(caller);
+    if (entry.creator == caller)
+        End(membership.mapped());
+}
+
+void MatchTable::End(MatchId match)
+{
+    const auto ended = entries_.extract(match);
+    for (const CallerId member : ended.mapped().members)
+        memberships_.erase(member);
+    rooms_.erase(*RoomOf(ended.mapped().match.data));
 }
 
 } // namespace velmo::server

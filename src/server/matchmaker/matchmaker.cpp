@@ -17,8 +17,9 @@ constexpr std::size_t MaxQueuedBeforeList = 1024 * 1024;
 
 class Matchmaker::Caller : private Link::Observer {
 public:
-    Caller(MatchTable& table, MatchTable::CallerId id, std::unique_ptr<Link> link)
-        : table_(table)
+    Caller(Network& network, MatchTable& table, MatchTable::CallerId id, std::unique_ptr<Link> link)
+        : network_(network)
+        , table_(table)
         , id_(id)
         , link_(std::move(link))
     {
@@ -44,11 +45,13 @@ private:
                 return link_->Send(EncodeAnswer(false));
             --listsLeft_;
         }
-        link_->Send(table_.Answer(id_, request));
+        link_->Send(table_.Answer({id_, Subscriber(Ip())}, request, network_.Now()));
     }
 
-    void OnClosed(const std::string&) override { table_.Remove(id_); }
+    // A creator that has lost its link may not have noticed yet, and then needs as long again to come back.
+    void OnClosed(const std::string&) override { table_.Disconnect(id_, network_.Now() + SilenceLimit); }
 
+    Network& network_;
     MatchTable& table_;
     MatchTable::CallerId id_;
     std::unique_ptr<Link> link_;
@@ -56,8 +59,9 @@ private:
 };
 
 Matchmaker::Matchmaker(Network& network, const MatchmakerOptions& options)
-    : options_(options)
-    , table_(options.firstMatchId, options.maxMatches)
+    : network_(network)
+    , options_(options)
+    , table_(options.firstMatchId, options.maxMatches, options.maxMatchesPerAddress)
     , reception_(network, {Service::Matchmaker, options.identity, options.accessKey, MaxWaitingCallers},
                  std::bind_front(&Matchmaker::OnCaller, this))
     , listener_(network.Listen(options.local, [this](auto stream) { reception_.Accept(std::move(stream)); }))
@@ -75,12 +79,13 @@ void Matchmaker::OnCaller(std::unique_ptr<Link>& link)
         || CountFrom(callers_, link->Remote().ip) >= options_.maxConnectionsPerAddress)
         link->Refuse(Verdict::Full);
     else
-        callers_.push_back(std::make_unique<Caller>(table_, ++lastCaller_, std::move(link)));
+        callers_.push_back(std::make_unique<Caller>(network_, table_, ++lastCaller_, std::move(link)));
 }
 
 void Matchmaker::Tick()
 {
     reception_.Tick();
+    table_.Expire(network_.Now());
     Sweep(callers_);
     for (const auto& caller : callers_)
         caller->Tick();

@@ -14,6 +14,8 @@ struct MatchmakerOptions {
     transport::MatchId firstMatchId = 1;
 
     std::size_t maxMatches = 2000;
+    /// Ten addresses must not be able to fill the list. A room id kept for a lost creator counts as a match.
+    std::size_t maxMatchesPerAddress = 20;
     std::size_t maxConnections = 10000;
     std::size_t maxConnectionsPerAddress = 200;
 };
@@ -33,6 +35,7 @@ private:
     void OnCaller(std::unique_ptr<transport::Link>& link);
     void Tick();
 
+    transport::Network& network_;
     MatchmakerOptions options_;
     MatchTable table_;
     transport::Reception reception_;

@@ -1,6 +1,6 @@
 #include "server/relay/lease.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo::server {
 

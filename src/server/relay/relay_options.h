@@ -18,7 +18,8 @@ struct RelayOptions {
     std::uint16_t lastRoomPort = 20999;
 
     std::size_t maxRooms = 500;
-    std::size_t maxRoomsPerAddress = 50;
+    /// Ten addresses must not be able to take every room.
+    std::size_t maxRoomsPerAddress = 20;
     /// For each visitor and direction. Streams are slowed down to it; datagrams beyond it are dropped.
     std::size_t maxBytesPerSecond = 1024 * 1024;
     std::size_t maxDatagramsPerSecond = 2000;

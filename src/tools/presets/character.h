@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/color.h"
+#include "platform/base/color.h"
 
 #include <string>
 #include <vector>

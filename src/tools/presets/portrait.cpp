@@ -1,7 +1,7 @@
 #include "tools/presets/portrait.h"
 
+#include "platform/base/quaternion.h"
 #include "platform/render/software/software_renderer.h"
-#include "platform/scene/quaternion.h"
 #include "tools/presets/figure/expression.h"
 #include "tools/presets/modelling/curve.h"
 #include "tools/presets/modelling/tile.h"

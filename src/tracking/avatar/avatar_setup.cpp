@@ -3,7 +3,7 @@
 #include "platform/audio/scene/vrm_lip_sync_blend_shape.h"
 #include "platform/avatar/body_solver.h"
 #include "platform/avatar/build_avatar.h"
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "tracking/avatar/velmo_robot_lip_sync_controller.h"
 
 namespace velmo {

@@ -1,7 +1,7 @@
 #include "tracking/desktop/capture_modes.h"
 
 #include "core/config/window_sizes.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/text.h"
 
 #include <charconv>

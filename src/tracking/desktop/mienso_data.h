@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/bytes.h"
-#include "platform/scene/quaternion.h"
+#include "platform/base/bytes.h"
+#include "platform/base/quaternion.h"
 
 #include <array>
 #include <optional>

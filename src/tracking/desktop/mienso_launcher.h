@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/callback.h"
+#include "platform/base/callback.h"
 #include "platform/system/process/child_processes.h"
 #include "platform/system/process/mienso_process_interface.h"
 #include "tracking/desktop/mienso.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/vector.h"
 #include "platform/phone/face_mesh.h"
-#include "platform/scene/vector.h"
 
 #include <array>
 #include <optional>

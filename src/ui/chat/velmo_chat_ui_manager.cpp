@@ -32,6 +32,7 @@ void VelmoChatUIManager::Init()
         this, [this](const VelmoPlayerManager::List&) { UpdateSendTargetDropdownOptions(); });
     VelmoChatManager::Instance()->OnGetMessage.Subscribe(this, &VelmoChatUIManager::UpdateChatLog);
     VelmoChatManager::Instance()->OnChatDisconnected.Subscribe(this, &VelmoChatUIManager::RemoveChatLogs);
+    VelmoChatManager::Instance()->OnMessageRefused.Subscribe(this, &VelmoChatUIManager::ShowRefusal);
 }
 
 void VelmoChatUIManager::OnCreate()
@@ -64,8 +65,17 @@ void VelmoChatUIManager::RunWhenShown(std::string_view what, std::function<void(
 
 void VelmoChatUIManager::SendChat()
 {
+    sendRefusedNotice->Object().SetActive(false);
     if (VelmoChatManager::Instance()->SendTextMessage(chatInputField->text, IsPrivate(), CurrentRecipientUserId()))
         chatInputField->text.clear();
+}
+
+void VelmoChatUIManager::ShowRefusal(ChatBudget::Refusal refusal)
+{
+    sendRefusedNotice->text = refusal == ChatBudget::Refusal::TooLong
+        ? "メッセージが長すぎるため送信できませんでした。いくつかに分けて送ってください"
+        : "この相談室ではこれ以上メッセージを送信できません";
+    sendRefusedNotice->Object().SetActive(true);
 }
 
 void VelmoChatUIManager::OnEndEditSendChatInputField()
@@ -120,6 +130,7 @@ void VelmoChatUIManager::RemoveChatLogs()
         bubble->Destroy();
     // The next one to log in here may be somebody else.
     chatInputField->text.clear();
+    sendRefusedNotice->Object().SetActive(false);
     if (!taskQueue.empty()) {
         log::Info("タスクキューをクリア");
         taskQueue.clear();

@@ -4,8 +4,10 @@
 #include "platform/controls/button.h"
 #include "platform/controls/dropdown.h"
 #include "platform/controls/input_field.h"
+#include "platform/controls/label.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/controls/toggle.h"
+#include "room/chat/chat_budget.h"
 
 #include <deque>
 
@@ -23,6 +25,8 @@ public:
     Handle<Dropdown> sendTargetDropdown;
     /// Shown while the counselor's chosen recipient is not in the room.
     Handle<SceneObject> recipientLeftNotice;
+    /// Says why the last line was not sent, until the next one is.
+    Handle<Label> sendRefusedNotice;
     Handle<Button> sendChatButton;
     /// Optional.
     Handle<Button> closeButton;
@@ -55,6 +59,7 @@ private:
 
     // Sending, in send_target.cpp as far as it is about the recipient.
     void SendChat();
+    void ShowRefusal(ChatBudget::Refusal refusal);
     void OnEndEditSendChatInputField();
     bool IsPrivate() const;
     std::optional<std::string> CurrentRecipientUserId() const;

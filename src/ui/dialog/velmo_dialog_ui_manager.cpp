@@ -1,6 +1,6 @@
 #include "ui/dialog/velmo_dialog_ui_manager.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo {
 

@@ -21,6 +21,7 @@ public:
     void ShowDialogOk(const std::string& text, Callback<> okAction, const std::string& buttonText) override;
     void ShowDialogYesAndNo(const std::string& text, Callback<> okAction, Callback<> noAction) override;
     void HideDialog() override;
+    bool IsShowing() const override { return baseElement->IsActive(); }
 
     void TestShowDialog1() { ShowDialogOk("This is a test message for Dialog 1", {}, "OK"); }
     void TestShowDialog2() { ShowDialogYesAndNo("This is a test message for Dialog 2", {}, {}); }

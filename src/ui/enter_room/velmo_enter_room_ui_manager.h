@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/base/callback.h"
 #include "platform/controls/button.h"
 #include "platform/controls/image.h"
 #include "platform/controls/input_field.h"
-#include "platform/scene/callback.h"
 
 namespace velmo {
 

@@ -61,8 +61,12 @@ void VelmoLoginUIManager::Start()
     loginInfoMemorizeToggle->SetOn(Preferences().GetInt(loginInfoMemorizeTogglePrefsKey) == 1);
     loginInfoMemorizeToggle->onValueChanged.Subscribe(this,
                                                       &VelmoLoginUIManager::OnValueChangedLoginInfoMemorizeToggle);
-    if (loginInfoMemorizeToggle->IsOn())
+    passwordNotKeptLabel->text = PasswordNotKeptNote;
+    passwordNotKeptLabel->Object().SetActive(false);
+    if (loginInfoMemorizeToggle->IsOn()) {
         StartRoutine(FillRememberedLogin());
+        StartRoutine(ShowWhetherThePasswordCanBeKept());
+    }
 
     versionLabel->text = "v" + App().version;
 }
@@ -77,9 +81,21 @@ Routine VelmoLoginUIManager::FillRememberedLogin()
         passwordInputField->text = password.empty() ? Preferences().GetString(passwordPrefsKey) : password;
 }
 
+Routine VelmoLoginUIManager::ShowWhetherThePasswordCanBeKept()
+{
+    auto check = Credentials().CanKeep();
+    const bool canKeep = co_await check;
+    passwordNotKeptLabel->Object().SetActive(!canKeep && loginInfoMemorizeToggle->IsOn());
+}
+
 void VelmoLoginUIManager::OnValueChangedLoginInfoMemorizeToggle(bool value)
 {
     Preferences().SetInt(loginInfoMemorizeTogglePrefsKey, value ? 1 : 0);
+    // Asked only now, since a locked keychain may ask the user to unlock it.
+    if (value)
+        StartRoutine(ShowWhetherThePasswordCanBeKept());
+    else
+        passwordNotKeptLabel->Object().SetActive(false);
 }
 
 void VelmoLoginUIManager::OnPasswordEditEnded()

@@ -13,6 +13,8 @@ class VelmoLoginUIManager : public Component {
 public:
     static constexpr const char* LoginButtonStringDefault = "ログインする";
     static constexpr const char* LoginButtonStringTrying = "ログイン中...";
+    static constexpr const char* PasswordNotKeptNote =
+        "この端末ではパスワードを安全に保管できないため、保存されるのはメールアドレスだけです。";
 
     Handle<InputField> emailInputField;
     Handle<InputField> passwordInputField;
@@ -21,6 +23,8 @@ public:
     Handle<Button> loginButton;
     Handle<Label> versionLabel;
     Handle<Toggle> loginInfoMemorizeToggle;
+    /// Shown under the toggle while it is on and the device cannot keep the password.
+    Handle<Label> passwordNotKeptLabel;
 
     Event<LoginResultEnum, const std::string&> OnLoginResulted;
 
@@ -35,6 +39,7 @@ private:
     void OnPasswordEditEnded();
     void OnResult(LoginResultEnum result, const std::string& message);
     Routine FillRememberedLogin();
+    Routine ShowWhetherThePasswordCanBeKept();
 
     std::string buttonText = "[デバッグ]あなたは支援スタッフ";
     bool init = true;

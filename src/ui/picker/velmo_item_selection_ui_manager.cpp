@@ -1,6 +1,6 @@
 #include "ui/picker/velmo_item_selection_ui_manager.h"
 
-#include "platform/scene/pending.h"
+#include "platform/base/pending.h"
 #include "room/sync/velmo_background_manager.h"
 
 namespace velmo {

@@ -1,6 +1,6 @@
 #include "ui/picker/velmo_thumbnail_selection_item.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/base/callback.h"
 #include "platform/controls/button.h"
 #include "platform/controls/image.h"
-#include "platform/scene/callback.h"
 
 namespace velmo {
 

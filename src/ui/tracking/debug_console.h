@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/log.h"
 #include "platform/controls/button.h"
-#include "platform/scene/log.h"
 
 #include <deque>
 

@@ -38,7 +38,13 @@ void VelmoVoiceChatUIManager::Start()
 
 void VelmoVoiceChatUIManager::Update()
 {
-    if (isMuted)
+    if (const bool missing = VelmoVoiceCommsManager::Instance()->VoiceComm()->IsMicrophoneMissing();
+        missing != microphoneMissing) {
+        microphoneMissing = missing;
+        log::Info("マイクの状態の変更 -> {0}", missing ? "使用不可" : "使用可");
+        UpdateMicIndicatorMute();
+    }
+    if (isMuted || microphoneMissing)
         return;
     // Nothing is known in the first second of a visit, and a full indicator would pass for a loud voice.
     const Handle<VoicePlayerState> voice = MyVoicePlayerStete();
@@ -67,11 +73,15 @@ void VelmoVoiceChatUIManager::ChooseMuted(bool muted)
 
 void VelmoVoiceChatUIManager::UpdateMicIndicatorMute()
 {
-    volumeIndicator->sprite = isMuted ? micMuteSprite : micNormalSprite;
-    volumeIndicatorBackground->SetEnabled(!isMuted);
-    if (const std::optional<Color> color = Color::FromHtml(isMuted ? FillColorMuted : FillColorUnmuted))
+    muteButton->Caption()->text = microphoneMissing ? MissingCaption : MuteCaption;
+    missingMark->SetEnabled(microphoneMissing);
+    // A missing microphone is drawn full and still, as a muted one is: no level is there to show.
+    const bool still = isMuted || microphoneMissing;
+    volumeIndicator->sprite = microphoneMissing ? micMissingSprite : isMuted ? micMuteSprite : micNormalSprite;
+    volumeIndicatorBackground->SetEnabled(!still);
+    if (const std::optional<Color> color = Color::FromHtml(still ? FillColorMuted : FillColorUnmuted))
         volumeIndicator->color = color;
-    if (isMuted)
+    if (still)
         volumeIndicator->SetFillAmount(1);
 }
 

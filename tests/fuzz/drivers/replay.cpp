@@ -1,7 +1,7 @@
 // fuzz-NAME [FOLDER] runs the target's seeds, and then each file of the folder if it exists.
 
 #include "fuzz/support/target.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/files.h"
 
 #include <iostream>

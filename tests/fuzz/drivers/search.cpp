@@ -1,7 +1,7 @@
 // The entry points that libFuzzer calls.
 
 #include "fuzz/support/target.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/files.h"
 
 using namespace velmo;

@@ -1,7 +1,7 @@
 #include "fuzz/support/target.h"
 
-#include "platform/scene/format.h"
-#include "platform/scene/log.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "fuzz/support/watched_world.h"
 
 #include "fuzz/support/target.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <cmath>
 

@@ -6,12 +6,17 @@
 
 namespace {
 
+template <class T>
+T Wait(const velmo::Pending<T>& pending)
+{
+    while (!pending.IsReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return pending.Value();
+}
+
 std::string Read(velmo::CredentialStore& store)
 {
-    const velmo::Pending<std::string> secret = store.Read();
-    while (!secret.IsReady())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return secret.Value();
+    return Wait(store.Read());
 }
 
 } // namespace
@@ -20,6 +25,7 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     const auto entry = velmo::MakeKeychainEntry("Velmo", "first");
+    std::cout << "can keep [" << (Wait(entry->CanKeep()) ? "yes" : "no") << "] ";
     entry->Write("correct horse");
     std::cout << "kept [" << Read(*entry) << "] other [" << Read(*velmo::MakeKeychainEntry("Velmo", "second")) << "]";
     entry->Remove();

@@ -11,6 +11,7 @@ Card {
     readonly property Node toggle: node.find("PrivateToggle")
     readonly property Node dropdown: node.find("SendTargetDropdown")
     readonly property Node recipientLeft: node.find("RecipientLeft")
+    readonly property Node sendRefused: node.find("SendRefused")
     readonly property bool whispering: toggle.shown ? toggle.isOn : dropdown.value > 0
 
     padding: Theme.compact ? 12 : 16
@@ -64,6 +65,12 @@ Card {
             visible: panel.recipientLeft.shown
             text: panel.recipientLeft.text
             color: Theme.danger
+            Accessible.role: Accessible.AlertMessage
+        }
+        Remark {
+            Layout.leftMargin: 6
+            visible: panel.sendRefused.shown
+            text: panel.sendRefused.text
             Accessible.role: Accessible.AlertMessage
         }
 

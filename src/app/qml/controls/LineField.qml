@@ -9,10 +9,13 @@ T.TextField {
     property string caption
     property string hint
     property bool marked: false
+    // Qt also counts as composing what an input method leaves behind after a commit or on entering a password field,
+    // an empty preedit with a cursor, and then no Enter would ever come through.
+    readonly property bool composing: preeditText !== ""
 
     function finish(event) {
         // The Enter that confirms a conversion belongs to the input method.
-        event.accepted = !inputMethodComposing
+        event.accepted = !composing
         if (event.accepted && !event.isAutoRepeat)
             node.endEdit()
     }

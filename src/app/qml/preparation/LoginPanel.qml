@@ -87,6 +87,15 @@ Rectangle {
                     node: panel.node.find("RememberToggle")
                     caption: "ログイン情報を保存する"
                 }
+                Remark {
+                    readonly property Node note: panel.node.find("PasswordNotKept")
+
+                    Layout.leftMargin: 34
+                    Layout.topMargin: -6
+                    Layout.bottomMargin: Theme.low ? 4 : Theme.gap
+                    visible: note.shown
+                    text: note.text
+                }
                 TextButton {
                     Layout.fillWidth: true
                     node: panel.node.find("LoginButton")

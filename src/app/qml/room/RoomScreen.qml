@@ -72,7 +72,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             node: screen.node.find("MuteButton")
 
-            ButtonHint {}
+            ButtonHint { always: parent.missing }
         }
         ChatButton {
             anchors.verticalCenter: parent.verticalCenter

@@ -1,12 +1,14 @@
 import QtQuick
 import Velmo
 
-// The mute button. Its microphone fills from below with the user's voice.
+// The mute button. Its microphone fills from below with the user's voice. Without a working microphone it turns grey
+// and says so beside it, for then nobody hears the user.
 BaseButton {
     id: button
 
     readonly property Node emptyIcon: node.find("VolumeBackground")
-    readonly property bool muted: !emptyIcon.icon
+    readonly property bool missing: !!node.find("MicrophoneMissing").icon
+    readonly property bool muted: !missing && !emptyIcon.icon
 
     implicitWidth: Theme.dockButton
     implicitHeight: implicitWidth
@@ -15,8 +17,11 @@ BaseButton {
 
     background: Rectangle {
         radius: height / 2
-        color: button.muted ? (button.lit ? Theme.dangerPressed : Theme.danger)
+        color: button.missing ? (button.lit ? Theme.line : Theme.disabled)
+             : button.muted ? (button.lit ? Theme.dangerPressed : Theme.danger)
                             : (button.lit ? Theme.accentPressed : Theme.accent)
+        border.width: button.missing ? 2 : 0
+        border.color: Theme.outline
 
         FocusRing { control: button }
     }
@@ -29,8 +34,8 @@ BaseButton {
         height: width
 
         Icon {
-            name: button.emptyIcon.icon
-            color: Theme.textOnAccent
+            name: button.missing ? button.node.icon : button.emptyIcon.icon
+            color: button.missing ? Theme.mutedText : Theme.textOnAccent
             size: meter.width
         }
 
@@ -39,6 +44,7 @@ BaseButton {
             width: meter.width
             height: Math.round(meter.height * button.node.value)
             clip: true
+            visible: !button.missing
 
             Icon {
                 anchors.bottom: parent.bottom

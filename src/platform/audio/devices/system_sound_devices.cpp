@@ -1,7 +1,7 @@
 #include "platform/audio/devices/system_sound_devices.h"
 
 #include "platform/audio/devices/system_sound_stream.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <algorithm>
 #include <span>

@@ -19,8 +19,13 @@ void Microphone::Open(SoundDevices& devices)
     assembler_ = {};
     cleaner_.emplace();
     reference_ = {};
+    std::string device = name_;
+    if (device.empty()) {
+        if (const std::vector<std::string> names = devices.MicrophoneNames(); !names.empty())
+            device = names.front();
+    }
     stream_ = devices.OpenMicrophone(
-        name_, [this](SampleView samples) { assembler_.Add(samples, [this](Frame& frame) { OnFrame(frame); }); });
+        device, [this](SampleView samples) { assembler_.Add(samples, [this](Frame& frame) { OnFrame(frame); }); });
     UpdateEchoDelay();
 }
 

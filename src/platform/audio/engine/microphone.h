@@ -19,7 +19,7 @@ public:
 
     const std::string& Name() const { return name_; }
 
-    /// Opens the device afresh.
+    /// Opens the device afresh. A microphone without a name is the system's default at that moment.
     void Open(SoundDevices& devices);
     bool Works() const { return stream_ && !stream_->Failed(); }
     void CloseIfFailed();

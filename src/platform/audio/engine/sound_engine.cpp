@@ -1,11 +1,13 @@
 #include "platform/audio/engine/sound_engine.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 namespace velmo::audio {
 namespace {
 
 constexpr double CheckIntervalSeconds = 0.5;
+/// Opening asks the sound server for its devices, which takes a few milliseconds of a frame.
+constexpr double RetryIntervalSeconds = 3;
 
 class OneShot final : public Playable {
 public:
@@ -84,6 +86,13 @@ void SoundEngine::Update(double deltaTime)
 
     for (const auto& microphone : microphones)
         microphone->UpdateEchoDelay();
+    if ((secondsUntilRetry_ -= CheckIntervalSeconds) <= 0) {
+        secondsUntilRetry_ = RetryIntervalSeconds;
+        for (const auto& microphone : microphones) {
+            if (!microphone->Works())
+                microphone->Open(devices_);
+        }
+    }
 
     const std::string trouble = Trouble();
     if (!trouble.empty() && !warned_)

@@ -5,7 +5,8 @@
 namespace velmo::audio {
 
 /// One application's speaker and microphones. A device is opened when it is first needed. One that is missing or
-/// goes away costs one warning, and is tried again whenever a microphone is asked for. Main thread only.
+/// goes away costs one warning, and is tried again whenever a microphone is asked for; a microphone in use is also
+/// tried again every few seconds, so that one plugged back in is heard without a restart. Main thread only.
 class SoundEngine {
 public:
     explicit SoundEngine(SoundDevices& devices);
@@ -41,6 +42,7 @@ private:
     std::vector<std::weak_ptr<Microphone>> microphones_;
     bool warned_ = false;
     double secondsUntilCheck_ = 0;
+    double secondsUntilRetry_ = 0;
 };
 
 } // namespace velmo::audio

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/vowels/vowel_profile.h"
+#include "platform/base/event.h"
 #include "platform/scene/component.h"
-#include "platform/scene/event.h"
 
 namespace velmo {
 

@@ -51,6 +51,11 @@ void VoiceComms::SetMicrophoneName(std::string name)
         session_->StopSending();
 }
 
+bool VoiceComms::IsMicrophoneMissing() const
+{
+    return session_ && session_->IsSending() && !session_->MicrophoneWorks();
+}
+
 void VoiceComms::ResetMicrophoneCapture()
 {
     if (!session_)

@@ -49,6 +49,10 @@ public:
     /// Opens the microphone afresh if it is being sent.
     void ResetMicrophoneCapture();
 
+    /// True while the microphone that is being sent, muted or not, has no device that works: then nobody hears this
+    /// peer. Before the sending begins nothing is known to be missing.
+    bool IsMicrophoneMissing() const;
+
 protected:
     void Update() override;
     void OnDisable() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/handle.h"
+#include "platform/base/handle.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/samples.h"
-#include "platform/scene/bytes.h"
+#include "platform/base/bytes.h"
 
 #include <memory>
 

@@ -20,6 +20,8 @@ public:
     void StartSending(const std::string& microphone);
     void StopSending() { tap_.reset(); }
     bool IsSending() const { return tap_.has_value(); }
+    /// Whether the microphone that is being sent has a device that works.
+    bool MicrophoneWorks() const { return tap_ && tap_->Works(); }
 
     /// Once this has returned from muting, no further packet leaves.
     void SetMuted(bool muted);

@@ -1,6 +1,6 @@
 #include "platform/audio/vowels/vowel_recordings.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <cctype>
 #include <numeric>

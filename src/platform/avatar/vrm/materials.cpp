@@ -1,6 +1,6 @@
 #include "platform/avatar/vrm/materials.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 namespace velmo::vrm {
 

@@ -2,7 +2,7 @@
 
 #include "platform/avatar/vrm/materials.h"
 #include "platform/avatar/vrm/meshes.h"
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <map>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "platform/render/gl/toon_shader.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 #include <QOpenGLContext>
 

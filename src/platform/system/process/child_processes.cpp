@@ -1,6 +1,6 @@
 #include "platform/system/process/child_processes.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/system/process/command_line.h"
 
 #include <QProcess>

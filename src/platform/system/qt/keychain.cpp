@@ -1,5 +1,7 @@
 #include "platform/system/qt/keychain.h"
 
+#include "platform/base/log.h"
+
 #include <qt6keychain/keychain.h>
 
 namespace velmo {
@@ -23,6 +25,17 @@ public:
         });
         job->start();
         return secret;
+    }
+
+    Pending<bool> CanKeep() override
+    {
+        Pending<bool> canKeep;
+        auto* job = MakeJob<QKeychain::ReadPasswordJob>();
+        QObject::connect(job, &QKeychain::Job::finished, [job, canKeep] {
+            canKeep.Resolve(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
+        });
+        job->start();
+        return canKeep;
     }
 
     void Write(const std::string& secret) override

@@ -1,5 +1,7 @@
 #include "platform/system/qt/network_http_client.h"
 
+#include "platform/base/format.h"
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #include "platform/transport/link/reception.h"
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/transport/security/secrets.h"
 
 namespace velmo::transport {

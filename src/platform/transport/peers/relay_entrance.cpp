@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/transport/link/outgoing_link.h"
 #include "platform/transport/peers/entrance.h"
 #include "platform/transport/protocol/relay_messages.h"

@@ -6,7 +6,7 @@
 
 namespace velmo::transport {
 
-constexpr std::uint16_t ProtocolVersion = 1;
+constexpr std::uint16_t ProtocolVersion = 2;
 constexpr std::size_t MaxGreetingSize = 1024;
 
 enum class Service : std::uint8_t { Host = 1, Relay, Matchmaker };

@@ -1,5 +1,7 @@
 #include "platform/transport/protocol/matchmaker_messages.h"
 
+#include <algorithm>
+
 namespace velmo::transport {
 
 namespace {
@@ -25,6 +27,13 @@ MatchValue ReadValue(WireReader& reader)
     case IntegerValue: return static_cast<std::int64_t>(reader.U64());
     default: throw ProtocolError("unknown type of value");
     }
+}
+
+MatchTicket ReadTicket(WireReader& reader)
+{
+    MatchTicket ticket{};
+    std::ranges::copy(reader.Raw(ticket.size()), ticket.begin());
+    return ticket;
 }
 
 MatchData ReadData(WireReader& reader)
@@ -56,7 +65,7 @@ Bytes Encode(const MatchRequest& request)
 {
     WireWriter writer;
     writer.U8(static_cast<std::uint8_t>(request.kind)).U64(request.match);
-    writer.U32(request.capacity).U32(request.page).U32(request.pageSize);
+    writer.U32(request.capacity).U32(request.page).U32(request.pageSize).Raw(request.ticket);
     WriteData(writer, request.data);
     return writer.Take();
 }
@@ -68,10 +77,10 @@ Bytes Encode(const Match& match)
     return writer.Take();
 }
 
-Bytes EncodeAnswer(bool success, std::int64_t clientId, const std::vector<ByteView>& matches)
+Bytes EncodeAnswer(bool success, std::int64_t clientId, const std::vector<ByteView>& matches, const MatchTicket& ticket)
 {
     WireWriter writer;
-    writer.U8(success).U64(clientId).U32(static_cast<std::uint32_t>(matches.size()));
+    writer.U8(success).U64(clientId).Raw(ticket).U32(static_cast<std::uint32_t>(matches.size()));
     for (const ByteView match : matches)
         writer.Raw(match);
     return writer.Take();
@@ -86,6 +95,7 @@ MatchRequest ParseMatchRequest(ByteView frame)
                          .capacity = reader.U32(),
                          .page = reader.U32(),
                          .pageSize = reader.U32(),
+                         .ticket = ReadTicket(reader),
                          .data = ReadData(reader)};
     reader.End();
     if (request.kind < Kind::Create || request.kind > Kind::Destroy)
@@ -96,7 +106,8 @@ MatchRequest ParseMatchRequest(ByteView frame)
 MatchAnswer ParseMatchAnswer(ByteView frame)
 {
     WireReader reader(frame);
-    MatchAnswer answer{.success = reader.U8() != 0, .clientId = static_cast<std::int64_t>(reader.U64())};
+    MatchAnswer answer{
+        .success = reader.U8() != 0, .clientId = static_cast<std::int64_t>(reader.U64()), .ticket = ReadTicket(reader)};
     const std::size_t count = reader.U32();
     if (count > MaxMatches)
         throw ProtocolError("too many matches");

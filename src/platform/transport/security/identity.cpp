@@ -1,6 +1,6 @@
 #include "platform/transport/security/identity.h"
 
-#include "platform/scene/bytes.h"
+#include "platform/base/bytes.h"
 #include "platform/transport/security/openssl.h"
 
 #include <openssl/pem.h>

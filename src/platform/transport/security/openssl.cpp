@@ -1,6 +1,6 @@
 #include "platform/transport/security/openssl.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/transport/network.h"
 #include "platform/transport/security/secrets.h"
 

@@ -1,4 +1,4 @@
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "platform/transport/socket/sockets.h"
 
 #include <future>

@@ -1,4 +1,4 @@
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/transport/socket/sockets.h"
 
 #include <asio/ip/udp.hpp>

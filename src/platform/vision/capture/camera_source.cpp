@@ -1,6 +1,6 @@
 #include "platform/vision/capture/camera_source.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 #include "platform/vision/cameras/system_camera_list.h"
 
 #include <QMediaDevices>

@@ -1,6 +1,6 @@
 #include "platform/vision/capture/capture_mode.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 namespace velmo::vision {
 

@@ -1,6 +1,6 @@
 #include "platform/vision/capture/video_source.h"
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <QFile>
 #include <QMediaMetaData>

@@ -1,9 +1,9 @@
 #include "platform/vision/mesh/mesh_texts.h"
 
+#include "platform/base/format.h"
+#include "platform/base/quaternion.h"
+#include "platform/base/vector.h"
 #include "platform/phone/face_mesh.h"
-#include "platform/scene/format.h"
-#include "platform/scene/quaternion.h"
-#include "platform/scene/vector.h"
 
 namespace velmo::vision {
 

@@ -76,7 +76,7 @@ Routine VelmoRoomManager::ListMatchesUntilAnswered() const
         }
 
         const Pending<MatchList> listed;
-        MatchClient().ListMatches(0, ListedMatches, {},
+        MatchClient().ListMatches(0, ListedMatches, RoomFilter(),
                                   [listed](bool, const MatchList& list) { listed.Resolve(list); });
         while (!listed.IsReady())
             co_await Seconds(PauseForList);

@@ -212,6 +212,7 @@ void VelmoRoomManager::OnCreateRoomFailed(const Match& match)
 {
     log::Info("OnCreateRoomFailed:{0}", match.ToString());
     ReleaseAttempt();
+    RetryMatchCreationSoon();
 }
 
 void VelmoRoomManager::OnClientGotError()

@@ -8,6 +8,8 @@ namespace velmo {
 namespace {
 
 constexpr double PauseWhileWithoutMatch = 1;
+/// A room id that is refused is mostly one that the matchmaker keeps for a creator whose link it lost, for 15 s.
+constexpr float PauseAfterRefusedCreation = 2;
 
 MatchData PlayerCountData()
 {
@@ -89,6 +91,15 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
         answered.Resolve(success);
     });
     co_await answered;
+    if (!answered.Value())
+        RetryMatchCreationSoon();
+}
+
+void VelmoRoomManager::RetryMatchCreationSoon()
+{
+    log::Warning("マッチを作成できなかったので{}秒後に再試行する", PauseAfterRefusedCreation);
+    matchExsitanceCheckTimer =
+        std::max(matchExsitanceCheckTimer, MatchExsitanceCheckIntervalSec - PauseAfterRefusedCreation);
 }
 
 Routine VelmoRoomManager::UpdatePlayerCountMatchData() const

@@ -1,5 +1,6 @@
 #include "core/game/velmo_game_manager.h"
 #include "room/chat/velmo_chat_manager.h"
+#include "room/connection/exit_notice.h"
 #include "room/connection/velmo_room_manager.h"
 
 namespace velmo {
@@ -51,9 +52,9 @@ Routine VelmoRoomManager::NotifyLeaveRoom() const
         log::Info("支援スタッフなのでチャットログも退室通知APIに含める");
         chat = VelmoChatManager::Instance()->FinalChatLogs();
     }
-    const NotifyLeaveRoomRequest request(Game().RoomId(), Game().UserId(), chat);
-    auto notice = Game().ApiManager()->NotifyLeaveRoom(request, LogOutcome("退室通知に成功", "退室通知に失敗"));
-    co_await notice;
+    auto delivery = DeliverExitNotice(NotifyLeaveRoomRequest(Game().RoomId(), Game().UserId(), chat),
+                                      Game().CurrentRole() == RoleEnum::Counselor);
+    co_await delivery;
 }
 
 } // namespace velmo

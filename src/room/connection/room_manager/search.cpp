@@ -36,6 +36,13 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
         log::Info("ルームID[{}]にヒットするマッチなし", Game().RoomId());
         co_return OnJoinRoomFailed(JoinRoomFailedReason::RoomNotFound);
     }
+    if (Game().CurrentRole() == RoleEnum::Counselor) {
+        // The counselor hosts its room itself, and whoever else publishes it may read all that is said there.
+        if (!MatchClient().CreatedMatch(matches.front()))
+            co_return OnJoinRoomFailed(JoinRoomFailedReason::HostedElsewhere);
+        log::Info("以前に自分が作成したマッチなので作成し直す");
+        co_return OnJoinRoomFailed(JoinRoomFailedReason::RoomNotFound);
+    }
     if (matches.front().Integer(MatchKeyPlayerCount) >= MaxPlayerCount()) {
         log::Info("ID[{0}]のルームは人数が最大({1})", Game().RoomId(), MaxPlayerCount());
         co_return OnJoinRoomFailed(JoinRoomFailedReason::PlayerCountMax);
@@ -54,7 +61,7 @@ Routine VelmoRoomManager::GetFilteredMatch(Pending<std::vector<Match>> result)
         log::Warning("マッチメイキングサーバーへの接続がタイムアウト");
 
     const Pending<MatchList> listed;
-    MatchClient().ListMatches(0, EveryMatch, {}, [listed](bool success, const MatchList& matches) {
+    MatchClient().ListMatches(0, EveryMatch, RoomFilter(), [listed](bool success, const MatchList& matches) {
         if (!success)
             log::Warning("マッチ検索処理自体に失敗");
         listed.Resolve(matches);
@@ -68,6 +75,11 @@ Routine VelmoRoomManager::GetFilteredMatch(Pending<std::vector<Match>> result)
         return !IsMatchOfRoom(match, Game().RoomId()) || std::ranges::count(_invalidRoomIds, match.id) > 0;
     });
     result.Resolve(std::move(matches));
+}
+
+MatchData VelmoRoomManager::RoomFilter()
+{
+    return {{MatchKeyRoomId, Game().RoomId()}};
 }
 
 Routine VelmoRoomManager::ConnectToMatchmaker() const

@@ -1,6 +1,6 @@
 #include "tools/presets/figure/hairstyles.h"
 
-#include "platform/scene/quaternion.h"
+#include "platform/base/quaternion.h"
 #include "tools/presets/figure/hairdresser.h"
 #include "tools/presets/modelling/curve.h"
 #include "tools/presets/modelling/tint.h"

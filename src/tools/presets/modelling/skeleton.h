@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/vector.h"
+#include "platform/base/vector.h"
 
 #include <cstdint>
 #include <initializer_list>

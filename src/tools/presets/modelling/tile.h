@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/color.h"
-#include "platform/scene/vector.h"
+#include "platform/base/color.h"
+#include "platform/base/vector.h"
 #include "platform/system/picture.h"
 
 #include <vector>

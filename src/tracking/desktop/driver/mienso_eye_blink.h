@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/random.h"
+#include "platform/base/random.h"
 
 namespace velmo {
 

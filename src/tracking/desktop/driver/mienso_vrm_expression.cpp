@@ -1,6 +1,6 @@
 #include "tracking/desktop/driver/mienso_vrm_expression.h"
 
-#include "platform/scene/vector.h"
+#include "platform/base/vector.h"
 
 namespace velmo {
 

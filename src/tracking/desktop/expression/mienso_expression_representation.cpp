@@ -1,10 +1,10 @@
 #include "tracking/desktop/expression/mienso_expression_representation.h"
 
+#include "platform/base/format.h"
 #include "platform/classifier/format_error.h"
 #include "platform/classifier/gzip.h"
 #include "platform/classifier/nrbf_reader.h"
 #include "platform/classifier/nrbf_writer.h"
-#include "platform/scene/format.h"
 #include "tracking/desktop/expression/thunder_svm_model.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 #include "tracking/desktop/expression/mienso_expression.h"
 #include "tracking/desktop/expression/thunder_svm_model.h"
 

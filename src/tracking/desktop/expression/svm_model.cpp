@@ -1,7 +1,7 @@
 #include "tracking/desktop/expression/svm_model.h"
 
+#include "platform/base/log.h"
 #include "platform/classifier/gzip.h"
-#include "platform/scene/log.h"
 #include "tracking/desktop/expression/svm_model_representation.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/base/bytes.h"
 #include "platform/classifier/svm_module.h"
-#include "platform/scene/bytes.h"
 
 #include <memory>
 #include <optional>

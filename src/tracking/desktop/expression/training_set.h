@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/random.h"
+#include "platform/base/random.h"
 #include "tracking/desktop/expression/expression_samples.h"
 
 namespace velmo {

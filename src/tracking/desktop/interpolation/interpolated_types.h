@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/color.h"
-#include "platform/scene/quaternion.h"
+#include "platform/base/color.h"
+#include "platform/base/quaternion.h"
 #include "tracking/desktop/interpolation/interpolated_value.h"
 
 namespace velmo {

@@ -1,4 +1,4 @@
-#include "platform/scene/quaternion.h"
+#include "platform/base/quaternion.h"
 
 namespace velmo {
 

@@ -1,4 +1,4 @@
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 #include <array>
 #include <cstdio>

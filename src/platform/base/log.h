@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/format.h"
+#include "platform/base/format.h"
 
 #include <atomic>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/scene/color.h"
+#include "platform/base/color.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "platform/scene/guard.h"
+#include "platform/base/guard.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/log.h"
+#include "platform/base/log.h"
 
 #include <exception>
 #include <typeinfo>

@@ -1,0 +1,118 @@
+#include "room_connection/room_fixture.h"
+
+namespace velmo::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// An open room, and a stranger who holds the access key and copies its match with an address of its own.
+class Hosting : public RoomFixture {
+protected:
+    bool PublishFake()
+    {
+        MatchData fake = real.data;
+        fake[MatchKeyHostAddress] = outsider.Host();
+        fake[MatchmakingClient::ExternalAddressKey] = outsider.Host();
+        fake[MatchmakingClient::FingerprintKey] = std::string(64, 'b');
+        fake[MatchKeyCreatedAt] = "12/26/2026 23:00:00";
+        fake[MatchKeyPlayerCount] = 99;
+        return Publish(fake);
+    }
+
+    /// Whether the matchmaker names the counselor's own host for the room.
+    bool NamesTheCounselor()
+    {
+        const std::vector<Match> matches = Matches();
+        return matches.size() == 1 && matches[0].Text(MatchKeyHostAddress) == sim.servers.relayMachine.Host();
+    }
+
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    const Match real = Matches().at(0);
+};
+
+TEST_F(Hosting, AFakeMatchIsRefusedAlsoWhileTheCounselorsLinkIsDown)
+{
+    EXPECT_FALSE(PublishFake());
+
+    // Reset again and again, so that the counselor cannot come back for a while.
+    for (int i = 0; i < 20; ++i) {
+        counselor.network->Break(sim.servers.Matchmaker().address);
+        EXPECT_FALSE(PublishFake());
+    }
+    EXPECT_TRUE(sim.RunUntil([&] { return NamesTheCounselor(); }, 15));
+    EXPECT_FALSE(PublishFake());
+
+    // Silent, first while the matchmaker still waits for the link and then after it has given up on it: the counselor
+    // loses its room with the relay link and takes it back as soon as it is heard again.
+    counselor.network->Stall(17s);
+    for (const double seconds : {13.0, 3.0}) {
+        sim.Run(seconds);
+        EXPECT_FALSE(PublishFake());
+    }
+    sim.Run(1);
+    if (!counselor.Dialog().empty())
+        counselor.Click("OkButton");
+    ReachEntryPanel(counselor, "counselor");
+    PressEnter(counselor, "counselor");
+    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(counselor) && NamesTheCounselor(); }, 5));
+    EXPECT_THAT(counselor.log, Not(Contains(testing::HasSubstr("マッチを作成できなかった"))));
+    EXPECT_FALSE(PublishFake());
+
+    SimulatedApp& client = EnterRoom(sim, "client1");
+    EXPECT_THAT(NickNames(client), ElementsAre("client1", "counselor"));
+    EXPECT_THAT(counselor.log, Not(Contains("useJoinMatch")));
+}
+
+TEST_F(Hosting, AListThatNamesNoRoomIdOrAnotherShowsNothingOfTheRoom)
+{
+    const std::vector<MatchData> filters{
+        {},
+        {{MatchKeyHostAddress, real.Text(MatchKeyHostAddress).value()}},
+        {{MatchKeyRoomId, "10000002"}},
+        {{MatchKeyRoomId, std::string(DemoRoom) + " "}},
+    };
+    transport::MatchmakerConnection stranger(outsider, sim.servers.Matchmaker());
+    for (const MatchData& filter : filters)
+        stranger.List(0, 100, filter);
+    sim.Step(6);
+    int answers = 0;
+    for (const transport::MatchmakerEvent& event : stranger.Poll()) {
+        if (event.kind == transport::MatchmakerEvent::Kind::Answer) {
+            ++answers;
+            EXPECT_THAT(event.matches, IsEmpty());
+        }
+    }
+    EXPECT_EQ(answers, std::ssize(filters));
+    EXPECT_THAT(NickNames(EnterRoom(sim, "client1")), ElementsAre("client1", "counselor"));
+}
+
+TEST_F(Hosting, ACounselorWhoFindsItsRoomHostedElsewhereStaysOutAndReportsIt)
+{
+    Room(counselor).LeaveRoom();
+    sim.Run(2);
+    ASSERT_TRUE(PublishFake());
+    const std::string webhook = "https://chat.test/hook";
+    SimulatedApp& twin =
+        AtEntryPanel("counselor", {.toml = Format("failureWebhook = '{}'\n[debug]\ndebugMode = true\n", webhook)});
+    PressEnter(twin, "Aoi");
+    sim.Run(4);
+
+    EXPECT_EQ(twin.Dialog(), HostedElsewhereDialog);
+    EXPECT_THAT(Notices(twin, "waiting.php", "reason"), ElementsAre("System:RoomHostedElsewhere"));
+    EXPECT_THAT(twin.log, Not(Contains("useJoinMatch")));
+    EXPECT_FALSE(Network(twin).IsClientActive() || Network(twin).IsServerActive());
+    ASSERT_EQ(sim.web->posts.back().url, webhook);
+    const std::string report = JsonRecord::Parse(sim.web->posts.back().body)->Get<std::string>("text");
+    EXPECT_THAT(report, testing::HasSubstr("ErrorReason: System:RoomHostedElsewhere\n"));
+    EXPECT_THAT(report, testing::HasSubstr(Format("Key: HostAddress, Value: {}\n", outsider.Host())));
+
+    // Once the operator has the stranger's match removed, the counselor hosts the room itself.
+    Unpublish();
+    twin.Click("OkButton");
+    twin.Click("EnterRoomButton");
+    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(twin) && Network(twin).IsServerActive(); }));
+}
+
+} // namespace
+} // namespace velmo::test
