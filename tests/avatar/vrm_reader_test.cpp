@@ -78,6 +78,23 @@ TEST_F(VrmReaderTest, ReadsPlainAndToonMaterials)
     EXPECT_EQ(toon.cull, Material::Cull::Front);
 }
 
+TEST_F(VrmReaderTest, LightsAMaterialThatLeavesItsShadingToGltfAsItsFactorsSay)
+{
+    // The first material names only its colour, so it is as rough and metallic as glTF's defaults.
+    for (const auto& [metallic, roughness] : {std::pair{-1.0F, -1.0F}, {0, 1}, {1, 0.2F}}) {
+        json description = json::parse(test::TinyVrmDescription);
+        json& surface = description["materials"][0]["pbrMetallicRoughness"];
+        if (metallic >= 0)
+            surface.update({{"metallicFactor", metallic}, {"roughnessFactor", roughness}});
+        const Material& read = ReadVrm(MakeFile(description), "tiny.vrm").meshes.at(0)->submeshes[0].material;
+        Material expected;
+        expected.SetPhysicalPaint(read.lit, metallic >= 0 ? metallic : 1, metallic >= 0 ? roughness : 1);
+        EXPECT_NEAR(read.lit.color.r, 0.5, 0.001) << metallic;
+        EXPECT_EQ(read.shade.color, expected.shade.color) << metallic;
+        EXPECT_EQ(std::pair(read.shadeEnd, read.litStart), std::pair(expected.shadeEnd, expected.litStart)) << metallic;
+    }
+}
+
 TEST_F(VrmReaderTest, ReadsTheLowestNormalizedIntegerAsMinusOne)
 {
     // Bytes 9 and 10 of each vertex are the upper half of 1.0F, 0 and 0x80.

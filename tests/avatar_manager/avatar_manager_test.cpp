@@ -51,16 +51,18 @@ AvatarConfig TallAndShort()
              std::make_shared<const AvatarModel>(test::MakeTestAvatar(1.2F))}};
 }
 
-struct AvatarManagerTest : testing::Test {
+/// The rig of one kind of scene: the phone's keeps the head near its seat.
+template <HeadReach Reach>
+struct RigTest : testing::Test {
     std::vector<std::string> problems;
     World world;
     World::Scope scope{world};
     SceneObject& scene = world.Root().AddChild("Scene", false);
-    AvatarRig rig = AddAvatarRig(scene, TallAndShort(), 0.4F);
+    AvatarRig rig = AddAvatarRig(scene, TallAndShort(), 0.4F, Reach);
     AvatarManager& manager = rig.manager;
     FakeTracker& tracker = scene.AddComponent<FakeTracker>();
 
-    AvatarManagerTest()
+    RigTest()
     {
         world.log.write = [this](log::Level, std::string_view line) { problems.emplace_back(line); };
         manager.miensoFaceManager = tracker;
@@ -81,6 +83,9 @@ struct AvatarManagerTest : testing::Test {
         return *manager.currentAvatarData.obj->GetComponent<Animator>()->GetBoneTransform(bone);
     }
 };
+
+using AvatarManagerTest = RigTest<HeadReach::Boxed>;
+using DesktopRigTest = RigTest<HeadReach::Free>;
 
 TEST_F(AvatarManagerTest, ANewAvatarReplacesTheRandomFirstOneAndAppearsAfterSixtyFrames)
 {
@@ -120,6 +125,19 @@ TEST_F(AvatarManagerTest, TheTrackedPoseIsClampedLiftedAndPassedOn)
     EXPECT_THAT(manager.headIKTargetWithOffset->localPosition, IsAt(0.08, -0.3, 0));
     EXPECT_THAT(manager.pelvisIKTarget->localPosition, IsAt(0.08, -2.8, 0));
     EXPECT_NEAR(OwnBone(HumanBone::Head).Position().y, 1.2, 0.001);
+    EXPECT_NEAR(OwnBone(HumanBone::Head).Rotation().EulerAngles().y, 210, 0.1);
+}
+
+TEST_F(DesktopRigTest, TheTrackedPoseIsLiftedAndPassedOnAsItIs)
+{
+    manager.ChangeAvatar(0);
+    Step(12);
+    rig.tracked.transform.localPosition = {0.2F, -0.3F, 0.5F};
+    rig.tracked.transform.SetLocalEulerAngles({0, 30, 0});
+    Step(1);
+    EXPECT_THAT(manager.headIKTargetWithOffset->localPosition, IsAt(0.2, -0.5, 0.5));
+    EXPECT_THAT(manager.pelvisIKTarget->localPosition, IsAt(0.2, -3, 0.5));
+    EXPECT_NEAR(OwnBone(HumanBone::Head).Position().y, 1, 0.001);
     EXPECT_NEAR(OwnBone(HumanBone::Head).Rotation().EulerAngles().y, 210, 0.1);
 }
 

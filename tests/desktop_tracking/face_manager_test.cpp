@@ -25,8 +25,8 @@ TEST(CaptureModes, AreThoseOfASupportedSizeAndTheFirstOther)
     for (const auto& [listing, expected] : std::vector<std::array<std::string, 2>>{
              {Listing({"640x480", "1280x720", "320x240"}), "0:640x480 MJPG,1:1280x720 MJPG,2:320x240 MJPG,"},
              {Listing({"320x240", "176x144", "640x480"}), "0:320x240 MJPG,2:640x480 MJPG,"},
-             {Listing({"320x240", "176x144"}), "0:320x240 MJPG,1:176x144 MJPG,0:,"},
-             {"banner\n" + Listing({"640x480"}) + "a warning\n", "0:640x480 MJPG,0:,"},
+             {Listing({"320x240", "176x144"}), "0:320x240 MJPG,1:176x144 MJPG,"},
+             {"banner\n" + Listing({"640x480"}) + "a warning\n", "0:640x480 MJPG,"},
              {"    1: Resolution: 640x480 FPS: 30.0-30.0 Format: MJPG\n", ""},
              {"    0: Resolution: 640x480\n", ""},
          }) {

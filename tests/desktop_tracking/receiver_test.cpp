@@ -90,6 +90,23 @@ TEST_F(Receiver, ForgetsTheLongestSilentOfTooManyFaces)
     EXPECT_TRUE(mienso.GetMiensoData(0) && mienso.GetMiensoData(100) && !mienso.GetMiensoData(85));
 }
 
+TEST_F(Receiver, StartsReceivingAgainInTheFrameAfterItsThreadEndedUntilItIsEnded)
+{
+    Begin();
+    sockets->EndReceiving(mienso.listenPort);
+    sockets->Send(mienso.listenPort, Frames({{0, 1}}));
+    EXPECT_FALSE(mienso.GetMiensoData(0));
+    Run(FrameTime);
+    sockets->Send(mienso.listenPort, Frames({{0, 2}}));
+    EXPECT_EQ(mienso.GetMiensoData(0)->time, 2);
+
+    mienso.EndReceiver();
+    Run(FrameTime);
+    sockets->Send(mienso.listenPort, Frames({{0, 3}}));
+    EXPECT_EQ(mienso.GetMiensoData(0)->time, 2);
+    EXPECT_FALSE(mienso.Listening());
+}
+
 TEST_F(Receiver, GivesUpAfterTenTakenPorts)
 {
     std::vector<std::unique_ptr<UdpReceiver>> others;

@@ -37,4 +37,10 @@ void MemoryUdpSockets::Send(int port, ByteView datagram)
         (*handler)(datagram);
 }
 
+void MemoryUdpSockets::EndReceiving(int port)
+{
+    if (const auto handler = ports_[port].lock())
+        *handler = nullptr;
+}
+
 } // namespace velmo::test

@@ -14,6 +14,8 @@ public:
 
     /// The datagram is lost unless somebody receives on that port.
     void Send(int port, ByteView datagram);
+    /// As when the receive thread of that port ends: the port stays taken, and nothing arrives until it starts again.
+    void EndReceiving(int port);
 
 private:
     std::map<int, std::weak_ptr<UdpReceiver::Handler>> ports_;

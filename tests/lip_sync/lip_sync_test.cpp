@@ -75,7 +75,7 @@ protected:
     World world;
     World::Scope scope{world};
     SceneObject& scene = world.Root().AddChild("Scene", false);
-    AvatarManager& avatars = AddAvatarRig(scene, TwoAvatars(), 0.4f).manager;
+    AvatarManager& avatars = AddAvatarRig(scene, TwoAvatars(), 0.4f, HeadReach::Free).manager;
 };
 
 TEST_F(LipSyncTest, TheMouthFormsTheVowelsOfWomenAndMenAndTheUserDoesNotHearThemselves)

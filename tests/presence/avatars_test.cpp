@@ -4,6 +4,7 @@
 #include "room/sync/seating.h"
 #include "room/sync/sync_blend_shape.h"
 #include "simulation/rogue_client.h"
+#include "tracking/avatar/head_target_copy.h"
 
 namespace velmo::test {
 namespace {
@@ -92,6 +93,39 @@ TEST_F(Avatars, AnExpressionAndAHeadTurnShowOnTheThreeOthers)
     sim.Run(0.3);
     EXPECT_GT(HeadTurn(*apps[2], "client2"), 10);
     EXPECT_NEAR(HeadTurn(*apps[1], "client2"), HeadTurn(*apps[2], "client2"), 2);
+}
+
+TEST_F(Avatars, ADesktopUsersLeanAndDistanceShowOnAllAndAPhonesHeadStaysNearItsSeat)
+{
+    FillRoom(3);
+    const auto targets = [&](const std::string& nickName) {
+        std::vector<std::pair<Vector3, Vector3>> seen;
+        for (SimulatedApp* app : apps) {
+            const OnlineAvatarManager& avatar = *Player(*app, nickName).AvatarManager();
+            seen.emplace_back(avatar.headIKTarget->localPosition, avatar.pelvisIKTarget->localPosition);
+        }
+        return seen;
+    };
+
+    apps[0]->ShowFace(RestingFace());
+    const Vector3 rest = targets("counselor").front().first;
+    MiensoData leaning = RestingFace();
+    // Leaning 1.5 dm to one side and coming 1 dm nearer to the camera.
+    leaning.translation += Vector3{-1.5F, 0, -1};
+    apps[0]->ShowFace(leaning, 2);
+    for (const auto& [head, pelvis] : targets("counselor")) {
+        EXPECT_NEAR(std::abs(head.x - rest.x), 0.15, 0.01);
+        EXPECT_NEAR(std::abs(head.z - rest.z), 0.1, 0.01);
+        EXPECT_NEAR(head.y, rest.y, 0.01);
+        EXPECT_LT(Length(pelvis - (head - UpAxis * HeadTargetCopy::PelvisDrop)), 1e-3);
+    }
+
+    apps[2]->Object("Tracked").transform.localPosition = {0.2F, 0, 0.5F};
+    sim.Run(0.3);
+    for (const auto& [head, pelvis] : targets("client2")) {
+        EXPECT_NEAR(head.x, 0.08, 1e-3);
+        EXPECT_NEAR(head.z, 0, 1e-3);
+    }
 }
 
 TEST_F(Avatars, AnArrivalHidesNobodyAndShowsNobodyOffTheirSeat)

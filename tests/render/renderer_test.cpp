@@ -137,6 +137,32 @@ TEST_P(RendererTest, ShadesTheSideAwayFromTheLightAndHidesBacks)
     EXPECT_THAT(At(32, 32), IsColor(255, 0, 0, 255));
 }
 
+TEST_P(RendererTest, LightsAPhysicalSurfaceByItsCosineAndAMetalMostlyByTheLight)
+{
+    // Facing the camera, a square is at 35 degrees to the light; turned, at 84.
+    Material plastic;
+    plastic.SetPhysicalPaint({Red}, 0, 1);
+    Material metal;
+    metal.SetPhysicalPaint({Red}, 1, 1);
+    Material polishedMetal;
+    polishedMetal.SetPhysicalPaint({Red}, 1, 0);
+    Draw({Square(plastic, {-0.5F, 0.5F, 2}), Square(plastic, {0.5F, 0.5F, 2}, {0, -60, 0}),
+          Square(metal, {-0.5F, -0.5F, 2}), Square(metal, {0.5F, -0.5F, 2}, {0, -60, 0})});
+    const int plasticFacing = At(16, 16)[0];
+    const int plasticTurned = At(48, 16)[0];
+    const int metalFacing = At(16, 48)[0];
+    const int metalTurned = At(48, 48)[0];
+    EXPECT_GT(plasticFacing, 225);
+    EXPECT_GT(metalFacing, 225);
+    EXPECT_THAT(plasticTurned, testing::AllOf(testing::Gt(100), testing::Lt(150)));
+    EXPECT_LT(metalTurned, plasticTurned / 2);
+    for (const auto& [x, y] : {std::pair{16, 16}, {48, 16}, {16, 48}, {48, 48}})
+        EXPECT_EQ(At(x, y)[1] + At(x, y)[2], 0) << x << ", " << y;
+
+    Draw({Square(polishedMetal, {0, 0, 2})});
+    EXPECT_LT(At(32, 32)[0], metalFacing / 3) << "its bright part lies nearer to the light";
+}
+
 TEST_P(RendererTest, SmoothsSlantedEdges)
 {
     Draw({Square(Unlit({Red}), {0, 0, 1}, {0, 0, 12})});

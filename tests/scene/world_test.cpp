@@ -188,6 +188,33 @@ TEST_F(WorldTest, AnErrorIsLoggedAndTheFrameGoesOn)
     EXPECT_THAT(errors, ElementsAre(HasSubstr("Probe: no text"), HasSubstr("missing")));
 }
 
+TEST_F(WorldTest, AnErrorInOneHandlerIsLoggedAndTheOthersStillRun)
+{
+    Probe& first = AddQuietProbe();
+    auto& failing = world.Root().AddChild("b").AddComponent<Probe>(trace);
+    auto& last = world.Root().AddChild("c").AddComponent<Probe>(trace);
+    failing.SetEnabled(false);
+    last.SetEnabled(false);
+    trace.clear();
+    Event<const std::string&> event;
+    event.Subscribe(&first, &Probe::Note);
+    event.Subscribe(&failing, [](const std::string&) { Handle<Probe>()->Note("unreachable"); });
+    event.Subscribe(&last, &Probe::Note);
+
+    EXPECT_FALSE(event.Raise("line"));
+    EXPECT_FALSE(event.Raise("again"));
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("a line", "c line", "a again", "c again"));
+    EXPECT_THAT(errors,
+                ElementsAre(HasSubstr("Probe: an object is missing"), HasSubstr("Probe: an object is missing")));
+
+    failing.Object().Destroy();
+    EXPECT_THAT(Step(), ElementsAre("b destroy"));
+    errors.clear();
+    EXPECT_TRUE(event.Raise("after"));
+    EXPECT_THAT(trace, ElementsAre("a after", "c after"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(WorldTest, TwoWorldsDoNotSeeEachOther)
 {
     Probe& mine = AddQuietProbe();

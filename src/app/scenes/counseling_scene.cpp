@@ -44,8 +44,9 @@ AvatarRig BuildCommon(SceneObject& root, const AppSettings& settings, PlatformEn
     AddRoomConnection(root, game, settings);
     Add<PlatformManager>(root, "PlatformManager");
     AddBackground(root, settings.config->backgroundConfig);
-    const AvatarRig rig =
-        AddAvatarRig(root, settings.config->avatarConfig, platform == PlatformEnum::Desktop ? 0.4F : 0.7F);
+    const bool desktop = platform == PlatformEnum::Desktop;
+    const AvatarRig rig = AddAvatarRig(root, settings.config->avatarConfig, desktop ? 0.4F : 0.7F,
+                                       desktop ? HeadReach::Free : HeadReach::Boxed);
     AddSeating(root, rig.manager);
 
     VelmoPrepareEnterRoomUIManager& preparation = AddPreparationScreen(root, platform);

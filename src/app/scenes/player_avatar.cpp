@@ -8,7 +8,7 @@
 #include "room/sync/sync_blend_shape.h"
 #include "room/sync/velmo_player_camera_manager.h"
 #include "tracking/avatar/avatar_setup.h"
-#include "tracking/avatar/head_target_limit_and_copy.h"
+#include "tracking/avatar/head_target_copy.h"
 
 namespace velmo {
 
@@ -41,7 +41,7 @@ void AddPlayerAvatar(SceneObject& player, const AvatarConfig& config)
     auto& avatar = player.AddComponent<OnlineAvatarManager>();
     avatar.headIKTarget = Add<NetworkTransform>(stance, "HeadIKTarget").Object().transform;
     avatar.pelvisIKTarget = Add<NetworkTransform>(stance, "PelvisIKTarget").Object().transform;
-    avatar.pelvisIKTarget->localPosition = -UpAxis * HeadTargetLimitAndCopy::PelvisDrop;
+    avatar.pelvisIKTarget->localPosition = -UpAxis * HeadTargetCopy::PelvisDrop;
     avatar.verticalMoveNetworkTransform = Add<NetworkTransform>(stance, "VerticalMove");
     SceneObject& mover = avatar.verticalMoveNetworkTransform->Object();
     avatar.avatarVerticalMove = mover.transform;

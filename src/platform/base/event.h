@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/guard.h"
 #include "platform/base/handle.h"
 
 #include <functional>
@@ -8,7 +9,8 @@
 namespace velmo {
 
 /// A notification with any number of subscribers, called in the order in which they subscribed. A subscription
-/// ends with its subscriber. Handlers may subscribe and unsubscribe; an error in one skips those after it.
+/// ends with its subscriber. Handlers may subscribe and unsubscribe. An error in one is logged under its subscriber's
+/// class, and those after it still run.
 template <class... Args>
 class Event {
 public:
@@ -19,6 +21,7 @@ public:
         std::erase_if(subscriptions_, [](const auto& entry) { return !entry->subscriber.IsAlive(); });
         auto entry = std::make_shared<Subscription>();
         entry->subscriber = subscriber->GetLifetime();
+        entry->subscriberType = &typeid(*subscriber);
         if constexpr (std::is_member_function_pointer_v<Handler>)
             entry->handler = [subscriber, handler](Args... args) { (subscriber->*handler)(args...); };
         else
@@ -41,18 +44,28 @@ public:
             entry->subscriber = {};
     }
 
-    void Raise(Args... args) const
+    /// Gives whether every handler ran to its end.
+    bool Raise(Args... args) const
     {
         const auto subscriptions = subscriptions_;
+        bool allRan = true;
         for (const auto& entry : subscriptions) {
-            if (entry->subscriber.IsAlive())
+            if (!entry->subscriber.IsAlive())
+                continue;
+            try {
                 entry->handler(args...);
+            } catch (const std::exception& error) {
+                LogEscapedError(*entry->subscriberType, error);
+                allRan = false;
+            }
         }
+        return allRan;
     }
 
 private:
     struct Subscription {
         Lifetime subscriber;
+        const std::type_info* subscriberType = nullptr;
         std::function<void(Args...)> handler;
     };
 

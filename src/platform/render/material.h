@@ -60,6 +60,23 @@ struct Material {
         lit = shade = paint;
         shade.color = {paint.color.r * 0.84F, paint.color.g * 0.78F, paint.color.b * 0.8F, paint.color.a};
     }
+
+    /// Sets the paint of a physically based surface, as near as a toon surface comes; `metallic` and `roughness` lie
+    /// in 0 to 1. It is lit fully where it faces the light and falls off evenly, as the light's cosine does, to a shade
+    /// that holds the light from all around. A metal takes in less of that, so its shade is darker, and the smoother
+    /// it is, the nearer to the light its bright part gathers.
+    void SetPhysicalPaint(const Paint& paint, float metallic, float roughness)
+    {
+        constexpr float DielectricFill = 0.45F;
+        constexpr float MetalFill = 0.2F;
+        constexpr float SmoothestMetalEdge = 0.85F;
+        metallic = std::clamp(metallic, 0.0F, 1.0F);
+        const float fill = DielectricFill + (MetalFill - DielectricFill) * metallic;
+        lit = shade = paint;
+        shade.color = {paint.color.r * fill, paint.color.g * fill, paint.color.b * fill, paint.color.a};
+        shadeEnd = SmoothestMetalEdge * metallic * (1 - std::clamp(roughness, 0.0F, 1.0F));
+        litStart = 1;
+    }
 };
 
 } // namespace velmo

@@ -91,9 +91,14 @@ void VelmoNetworkManager::OnClientConnect()
     log::Info("VelmoNetworkManager.OnClientConnect() クライアントが接続された");
     try {
         NetworkManager::OnClientConnect();
-        OnClientConnected.Raise();
     } catch (const MissingObjectError& error) {
         log::Warning("OnClientConnectで例外発生 OnClientErrorをコールする {}", error.what());
+        OnClientGotError.Raise();
+        return;
+    }
+    // The handler's error is in the log already; the entry that it left unfinished ends as a failure.
+    if (!OnClientConnected.Raise()) {
+        log::Warning("OnClientConnectで例外発生 OnClientErrorをコールする");
         OnClientGotError.Raise();
     }
 }

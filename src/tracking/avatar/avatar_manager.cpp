@@ -5,7 +5,7 @@
 #include "platform/avatar/bone_lock.h"
 #include "platform/avatar/eye_look_at.h"
 #include "tracking/avatar/avatar_setup.h"
-#include "tracking/avatar/head_target_limit_and_copy.h"
+#include "tracking/avatar/head_target_copy.h"
 
 namespace velmo {
 
@@ -154,8 +154,8 @@ Routine AvatarManager::SetAvatarHeight(Handle<SceneObject> avatar)
     HeadPosObject->Object().SetParent(vrmRoot->Object());
     HeadPosObject->localRotation = {};
     diffPos = HeadHeight - HeadPosObject->localPosition.y;
-    if (const auto clamp = headIKTarget->Object().GetComponentInChildren<HeadTargetLimitAndCopy>())
-        clamp->VertPosOffset = diffPos;
+    if (const auto copy = headIKTarget->Object().GetComponentInChildren<HeadTargetCopy>())
+        copy->VertPosOffset = diffPos;
 }
 
 void AvatarManager::DestroyOfflineAvatar()

@@ -25,7 +25,7 @@ Camera& AddOwnCamera(SceneObject& scene, float size)
 
 } // namespace
 
-AvatarRig AddAvatarRig(SceneObject& scene, AvatarConfig config, float cameraSize)
+AvatarRig AddAvatarRig(SceneObject& scene, AvatarConfig config, float cameraSize, HeadReach reach)
 {
     SceneObject& root = scene.AddChild("RigRoot");
     root.transform.localPosition = ForwardAxis * AvatarRoom::DefaultSpawnRadius;
@@ -36,10 +36,11 @@ AvatarRig AddAvatarRig(SceneObject& scene, AvatarConfig config, float cameraSize
     SceneObject& verticalMove = root.AddChild("VerticalMove");
     SceneObject& offlineBase = verticalMove.AddChild("OfflineAvatarBase");
 
-    auto& clamp = tracked.AddComponent<HeadTargetLimitAndCopy>();
-    clamp.HeadIKTargetWithOffset = headOffset.transform;
-    clamp.AvatarVerticalMove = verticalMove.transform;
-    clamp.PelvisIKTarget = pelvis.transform;
+    HeadTargetCopy& copy = reach == HeadReach::Boxed ? tracked.AddComponent<HeadTargetLimitAndCopy>()
+                                                     : tracked.AddComponent<HeadTargetCopy>();
+    copy.HeadIKTargetWithOffset = headOffset.transform;
+    copy.AvatarVerticalMove = verticalMove.transform;
+    copy.PelvisIKTarget = pelvis.transform;
 
     auto& manager = scene.AddChild("AvatarManager").AddComponent<AvatarManager>();
     manager.avatarConfig = std::move(config);

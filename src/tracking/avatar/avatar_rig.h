@@ -17,16 +17,24 @@ struct AvatarRig {
     Camera& ownCamera;
 };
 
+/// How far the avatars' heads follow the tracked one.
+enum class HeadReach {
+    /// Wherever the tracker puts it: the desktop's, which measures the head's lean and distance.
+    Free,
+    /// Only within a small box at the seat: the phone's (`HeadTargetLimitAndCopy`).
+    Boxed,
+};
+
 /// Adds the avatar manager, its targets and the own avatar's camera to a scene that is still hidden:
 ///
 ///     RigRoot                 the pose of seat 0
 ///       HeadOffset            the head target that the avatars follow
-///         Tracked
+///         Tracked         moved by the tracker and copied onto the other targets
 ///       PelvisIKTarget
 ///       VerticalMove
 ///         OfflineAvatarBase
 ///     OnlineAvatarBase
 ///     MyAvatarCamera
-AvatarRig AddAvatarRig(SceneObject& scene, AvatarConfig config, float cameraSize);
+AvatarRig AddAvatarRig(SceneObject& scene, AvatarConfig config, float cameraSize, HeadReach reach);
 
 } // namespace velmo

@@ -11,18 +11,10 @@ void HeadTargetLimitAndCopy::Start()
     minPosition = -maxPosition;
 }
 
-void HeadTargetLimitAndCopy::Update()
+Vector3 HeadTargetLimitAndCopy::Limited(Vector3 position) const
 {
-    const Transform& tracked = GetTransform();
-    if (!IsFinite(tracked.localPosition) || !IsFinite(tracked.localRotation))
-        return;
-    const Vector3 head{std::clamp(tracked.localPosition.x, minPosition.x, maxPosition.x),
-                       std::clamp(tracked.localPosition.y, minPosition.y, maxPosition.y) + VertPosOffset,
-                       std::clamp(tracked.localPosition.z, minPosition.z, maxPosition.z)};
-    HeadIKTargetWithOffset->localPosition = head;
-    HeadIKTargetWithOffset->localRotation = tracked.localRotation;
-    AvatarVerticalMove->localPosition = UpAxis * head.y;
-    PelvisIKTarget->localPosition = head - UpAxis * PelvisDrop;
+    return {std::clamp(position.x, minPosition.x, maxPosition.x), std::clamp(position.y, minPosition.y, maxPosition.y),
+            std::clamp(position.z, minPosition.z, maxPosition.z)};
 }
 
 } // namespace velmo

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "tracking/avatar/head_target_copy.h"
 
 namespace velmo {
 
-/// Sits on the tracked head target. Every frame it passes that pose on to the targets that the avatars follow, kept
-/// inside a small box and lifted to the own avatar's height.
-class HeadTargetLimitAndCopy : public Component {
-public:
-    /// How far the pelvis target hangs below the head target, in metres.
-    static constexpr float PelvisDrop = 2.5F;
-
-    Handle<Transform> HeadIKTargetWithOffset;
-    Handle<Transform> AvatarVerticalMove;
-    Handle<Transform> PelvisIKTarget;
-    /// Metres, added after clamping.
-    float VertPosOffset = 0;
-
+/// The phone's form of the copy: the tracked position is kept inside a small box in front of the seat,
+/// `AndroidWidthLimit` to either side, `AndroidHeightLimit` up and down, and at no depth.
+class HeadTargetLimitAndCopy : public HeadTargetCopy {
 private:
     void Start() override;
-    void Update() override;
-    FrameOrder Order() const override { return FrameOrder::Early; }
+    Vector3 Limited(Vector3 position) const override;
 
     Vector3 minPosition;
     Vector3 maxPosition;

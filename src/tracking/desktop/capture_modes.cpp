@@ -57,14 +57,9 @@ std::vector<CaptureMode> ReadCaptureModes(std::string_view listing)
         if (const auto mode = ReadMode(line))
             modes.push_back(*mode);
     }
-    if (modes.empty())
-        return {};
-    modes.emplace_back();
-
-    if (std::ranges::any_of(modes, IsSupported)) {
-        const auto firstOther = std::ranges::find_if_not(modes, IsSupported);
+    const auto firstOther = std::ranges::find_if_not(modes, IsSupported);
+    if (firstOther != modes.end() && std::ranges::any_of(modes, IsSupported))
         modes.erase(std::remove_if(firstOther + 1, modes.end(), std::not_fn(IsSupported)), modes.end());
-    }
     return modes;
 }
 

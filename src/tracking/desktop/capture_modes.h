@@ -14,8 +14,7 @@ struct CaptureMode {
 };
 
 /// The modes to offer from a listing: those of a supported size and the first other one, or all when none has such a
-/// size. The empty line that ends a listing counts as another one, so the last label may be empty; it stands for the
-/// first mode. Gives nothing for a text that is no listing.
+/// size. Every label names a mode. Gives nothing for a text that is no listing.
 std::vector<CaptureMode> ReadCaptureModes(std::string_view listing);
 
 } // namespace velmo

@@ -36,12 +36,15 @@ Material ReadGltfMaterial(const Json& source, const Textures& textures)
     Material material;
     const Json& surface = Member(source, "pbrMetallicRoughness");
     const Json& texture = Member(surface, "baseColorTexture");
-    material.SetPaint(ReadGltfPaint(NumbersOr(surface, "baseColorFactor", White), texture, textures));
+    const Paint paint = ReadGltfPaint(NumbersOr(surface, "baseColorFactor", White), texture, textures);
     if (Member(source, "extensions").contains("KHR_materials_unlit"))
-        material.shade = material.lit;
-    else
+        material.lit = material.shade = paint;
+    else {
+        material.SetPhysicalPaint(paint, NumberOr(surface, "metallicFactor", 1),
+                                  NumberOr(surface, "roughnessFactor", 1));
         material.glow =
             ReadGltfPaint(NumbersOr(source, "emissiveFactor", Black), Member(source, "emissiveTexture"), textures);
+    }
 
     const Json& placement = Member(Member(texture, "extensions"), "KHR_texture_transform");
     const auto scale = NumbersOr<2>(placement, "scale", {1, 1});

@@ -156,7 +156,7 @@ private:
         if (const auto material = OptionalIndex(primitive, "material", materials_.size()))
             submesh.material = materials_[*material];
         else
-            submesh.material.SetPaint({});
+            submesh.material.SetPhysicalPaint({}, 1, 1);
         for (std::size_t i = 0; i < submesh.indexCount; ++i)
             mesh_.indices.push_back(
                 static_cast<std::uint32_t>(range.first + CheckedIndex(indices.numbers[i], range.count, "indices")));

@@ -1,5 +1,8 @@
 #include "platform/system/udp/udp_sockets.h"
 
+#include "platform/base/log.h"
+
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -39,17 +42,30 @@ public:
     {
         if (IsReceiving())
             return;
+        if (receiveThread_.joinable())
+            receiveThread_.join();
         handler_ = std::move(handler);
+        context_.restart();
         ReceiveNext();
-        receiveThread_ = std::thread([this] { context_.run(); });
+        receiving_ = true;
+        receiveThread_ = std::thread([this] {
+            try {
+                context_.run();
+            } catch (const std::exception& error) {
+                log::Error("UDP: {}", error.what());
+            }
+            receiving_ = false;
+        });
     }
 
-    bool IsReceiving() const override { return receiveThread_.joinable(); }
+    bool IsReceiving() const override { return receiving_; }
 
 private:
     void ReceiveNext()
     {
         socket_.async_receive(asio::buffer(buffer_), [this](const asio::error_code& error, std::size_t length) {
+            if (error == asio::error::operation_aborted || error == asio::error::bad_descriptor)
+                return;
             if (!error)
                 handler_(ByteView(buffer_).first(length));
             ReceiveNext();
@@ -60,6 +76,7 @@ private:
     Handler handler_;
     asio::io_context context_;
     Udp::socket socket_{context_};
+    std::atomic<bool> receiving_ = false;
     std::thread receiveThread_;
 };
 

@@ -18,8 +18,10 @@ public:
 
     virtual ~UdpReceiver() = default;
 
-    /// Starts the receive thread, unless it runs already. Receive errors are swallowed.
+    /// Starts the receive thread, unless it runs already. Receive errors are swallowed; an error that escapes from the
+    /// handler is logged and ends the thread, which this starts again.
     virtual void StartReceiving(Handler handler) = 0;
+    /// Whether the receive thread runs.
     virtual bool IsReceiving() const = 0;
 };
 
