@@ -5,6 +5,7 @@
 #include "platform/base/pending.h"
 #include "platform/net/matchmaking_client.h"
 #include "room/connection/join_room_failed_reason.h"
+#include "room/connection/room_entry_state.h"
 #include "room/connection/velmo_player_manager.h"
 
 namespace velmo {
@@ -43,10 +44,13 @@ public:
     static Handle<VelmoPlayerManager> HostPlayer() { return VelmoPlayerManager::HostPlayer(); }
     static const VelmoPlayerManager::List& Players() { return VelmoPlayerManager::PlayerList(); }
     static int MaxPlayerCount();
-    bool IsInRoom() const { return _inRoom; }
+    bool IsInRoom() const { return _inRoom(); }
+    /// For logs and tests.
+    std::string_view EntryStateName() const { return room_entry::NameOf(state_); }
 
     // Entry.
-    void Initialize() { _isEnteringRoom = false; }
+    /// Lets the enter button start an attempt again. What the last one left running goes on.
+    void Initialize();
     /// Does nothing while an attempt is under way.
     void TryEnterRoom(const std::string& nickName, const std::string& comment);
     /// Ends the attempt, whether it is waiting, searching or connecting.
@@ -101,13 +105,26 @@ private:
     Routine JoinAndConnect(Match match);
 
     // Entry.
+    /// An attempt is under way, and a press of the enter button does nothing.
+    bool _isEnteringRoom() const;
+    /// A client start waits for its outcome, and the entry timer runs.
+    bool _waitingForJoininRoomResult() const;
+    bool _inRoom() const { return std::holds_alternative<room_entry::InRoom>(state_); }
+    /// Points to the entry timer while one runs.
+    float* EntryTimer();
+    /// Lifts the guard of an attempt without ending it.
+    void ReleaseAttempt();
+    /// Moves on from the attempt, whose routines stop; the room, once entered, is left by the leave steps only.
+    /// Gives whether the waiting loop ran.
+    bool EndAttempt(room_entry::RoomEntryState next);
+    void StartConnecting();
     void TickEntryTimer();
     void OnJoinedRoom();
     void OnJoinRoomFailed(JoinRoomFailedReason reason);
     void WaitForRoom();
     Routine WaitAndTryJoinRoom();
-    void EndWaiting();
-    void StopAttempt();
+    /// Hides the waiting dialog when the loop ran, and tells the panel that the attempt is over.
+    void EndWaiting(bool wasWaiting);
     static void CreateRoom();
     void OnMatchCreated(bool success, const Match& match);
     void JoinRoomWithMatch(const Match& match);
@@ -130,6 +147,7 @@ private:
     /// This peer hosts a room, and no heartbeat is running.
     bool IsHeartbeatIdle() const;
     void TickHeartbeat();
+    void StartHeartbeat();
     Routine CheckMatchExistenceAndRegister();
     Routine RecreateMatchIfMissing();
     /// Brings the next heartbeat forward, for a host whose match could not be created.
@@ -150,14 +168,8 @@ private:
 
     std::string myNickName_;
     std::string myComment_;
-    /// An attempt's first search; the later ones run inside the waiting loop.
-    RoutineHandle search_;
-    RoutineHandle _tryingToJoinRoomCo;
-    RoutineHandle _checkMatchExistenceAndRegisterCo;
-    bool _isEnteringRoom = false;
-    bool _waitingForJoininRoomResult = false;
-    bool _inRoom = false;
-    float _enteringRoomProcessTimer = 0;
+    room_entry::RoomEntryState state_;
+    /// Runs only while this peer hosts the room, and is kept from one visit to the next.
     float matchExsitanceCheckTimer = 0;
     /// Matches that failed during the current attempt.
     std::vector<MatchId> _invalidRoomIds;

@@ -13,35 +13,95 @@ constexpr double PauseBetweenSearches = 2;
 
 } // namespace
 
+using namespace room_entry;
+
+bool VelmoRoomManager::_isEnteringRoom() const
+{
+    if (const auto* searching = std::get_if<Searching>(&state_))
+        return !searching->released;
+    if (const auto* connecting = std::get_if<Connecting>(&state_))
+        return !connecting->released;
+    return false;
+}
+
+bool VelmoRoomManager::_waitingForJoininRoomResult() const
+{
+    return std::holds_alternative<Connecting>(state_)
+        || (std::holds_alternative<WaitingForRoom>(state_) && std::get<WaitingForRoom>(state_).connecting);
+}
+
+float* VelmoRoomManager::EntryTimer()
+{
+    if (auto* connecting = std::get_if<Connecting>(&state_))
+        return &connecting->_enteringRoomProcessTimer;
+    if (auto* waiting = std::get_if<WaitingForRoom>(&state_); waiting && waiting->connecting)
+        return &*waiting->connecting;
+    return nullptr;
+}
+
+void VelmoRoomManager::ReleaseAttempt()
+{
+    if (auto* searching = std::get_if<Searching>(&state_))
+        searching->released = true;
+    if (auto* connecting = std::get_if<Connecting>(&state_))
+        connecting->released = true;
+}
+
+bool VelmoRoomManager::EndAttempt(RoomEntryState next)
+{
+    const bool wasWaiting = std::holds_alternative<WaitingForRoom>(state_);
+    if (!_inRoom())
+        state_ = std::move(next);
+    return wasWaiting;
+}
+
+void VelmoRoomManager::Initialize()
+{
+    ReleaseAttempt();
+}
+
 void VelmoRoomManager::TryEnterRoom(const std::string& nickName, const std::string& comment)
 {
     log::Info("TryEnterRoom");
-    if (_isEnteringRoom)
+    if (_isEnteringRoom())
         return log::Info("既に入室処理中なのでキャンセル");
-    _isEnteringRoom = true;
-    _inRoom = false;
+    // Whatever an earlier attempt left running ends here, its entry timer too.
+    state_ = Searching{};
     _invalidRoomIds.clear();
     myNickName_ = nickName;
     myComment_ = comment;
     Preferences().SetString(NickNameKey, nickName);
-    // `Initialize` lifts the guard even while a search runs.
-    search_.Stop();
-    search_ = StartRoutine(GetRoomListAndJoin());
+    // The search runs up to its first wait here, and may have ended the state already.
+    RoutineHandle search = StartRoutine(GetRoomListAndJoin());
+    if (auto* searching = std::get_if<Searching>(&state_))
+        searching->search = OwnedRoutine(std::move(search));
 }
 
 void VelmoRoomManager::CancelJoiningRoom()
 {
-    _isEnteringRoom = false;
-    EndWaiting();
-    StopAttempt();
+    EndWaiting(EndAttempt(Idle{}));
+    if (!_inRoom())
+        LeaveRoom();
+}
+
+void VelmoRoomManager::StartConnecting()
+{
+    if (auto* waiting = std::get_if<WaitingForRoom>(&state_)) {
+        waiting->connecting = EnteringRoomProcessTimeLimit;
+        return;
+    }
+    const auto* searching = std::get_if<Searching>(&state_);
+    state_ = Connecting{._enteringRoomProcessTimer = EnteringRoomProcessTimeLimit,
+                        .released = searching && searching->released};
 }
 
 void VelmoRoomManager::TickEntryTimer()
 {
-    if (!_waitingForJoininRoomResult || _enteringRoomProcessTimer <= 0)
+    float* timer = EntryTimer();
+    if (!timer || *timer <= 0)
         return;
-    _enteringRoomProcessTimer -= GetWorld().DeltaTime();
-    if (_enteringRoomProcessTimer > 0 || Network().IsClientActive())
+    *timer -= GetWorld().DeltaTime();
+    if (*timer > 0 || Network().IsClientActive())
         return;
     log::Warning("入室処理実行後{0}秒待機したが入室完了しなかったのでタイムアウトとする", EnteringRoomProcessTimeLimit);
     OnJoinRoomFailed(JoinRoomFailedReason::Timeout);
@@ -50,30 +110,29 @@ void VelmoRoomManager::TickEntryTimer()
 void VelmoRoomManager::OnJoinedRoom()
 {
     log::Info("OnJoinedRoom");
-    search_.Stop();
-    EndWaiting();
-    _enteringRoomProcessTimer = 0;
+    // Until the steps are done a failure among them still counts as a failed entry.
+    EndWaiting(EndAttempt(Entering{}));
     OnEnteredRoom();
     VelmoChatManager::Instance()->ConnectChat();
     StartRoutine(NotifyEnterRoomSucceeded());
-    _isEnteringRoom = false;
-    _inRoom = true;
+    if (!_inRoom())
+        state_ = InRoom{};
     GetWorld().screen.sleepTimeout = SleepTimeout::Never;
 }
 
 void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
 {
     log::Info("OnJoinRoomFailed reason={0}", ToString(reason));
-    _isEnteringRoom = false;
-    _waitingForJoininRoomResult = false;
     const bool isCounselor = Game().CurrentRole() == RoleEnum::Counselor;
     if (reason == JoinRoomFailedReason::RoomNotFound) {
         if (!isCounselor)
             return WaitForRoom();
         log::Info("Failed to join room, creating a new one...");
+        EndAttempt(StartingHost{});
         return CreateRoom();
     }
 
+    const bool wasWaiting = EndAttempt(Idle{});
     log::Warning("検索結果なし以外の理由で入室失敗");
     if (_matchTryingToJoin) {
         _invalidRoomIds.push_back(_matchTryingToJoin->id);
@@ -82,55 +141,48 @@ void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
         log::Info("入室試行中のマッチ情報なし");
     }
     if (!isCounselor)
-        EndWaiting();
+        EndWaiting(wasWaiting);
     Game().ShowDialog(Format("入室に失敗:\n{}", JoinRoomFailedMessages(reason)));
     log::Warning("[{}]が理由で入室に失敗", JoinRoomFailedMessages(reason));
     OnEnterRoomFailed();
     StartRoutine(NotifyEnterRoomFailed(reason));
-    StopAttempt();
+    if (!_inRoom())
+        LeaveRoom();
 }
 
 void VelmoRoomManager::WaitForRoom()
 {
     log::Info("一度クライアントを停止する");
     Network().StopClient();
-    if (_tryingToJoinRoomCo.IsRunning())
+    if (auto* waiting = std::get_if<WaitingForRoom>(&state_)) {
+        waiting->connecting.reset();
         return log::Info("入室試行ループ中");
+    }
     Game().ShowDialog("まだ相談室の準備ができていません。\n相談室の準備ができるのを\nこのままお待ち下さい。", false,
                       {this, &VelmoRoomManager::CancelJoiningRoom}, {}, "キャンセル");
-    _tryingToJoinRoomCo = StartRoutine(WaitAndTryJoinRoom());
+    EndAttempt(WaitingForRoom{._tryingToJoinRoomCo = OwnedRoutine(StartRoutine(WaitAndTryJoinRoom()))});
     StartRoutine(NotifyEnterRoomFailed(JoinRoomFailedReason::RoomNotFound));
 }
 
 Routine VelmoRoomManager::WaitAndTryJoinRoom()
 {
     co_await NextFrame();
-    // Only `EndWaiting` ends this.
+    // It ends with its state.
     while (true) {
         co_await Seconds(PauseBetweenSearches);
         auto pass = GetRoomListAndJoin();
         co_await pass;
-        while (_waitingForJoininRoomResult)
+        while (_waitingForJoininRoomResult())
             co_await NextFrame();
     }
 }
 
-void VelmoRoomManager::EndWaiting()
+void VelmoRoomManager::EndWaiting(bool wasWaiting)
 {
     log::Info("入室試行ループをキャンセル");
-    if (_tryingToJoinRoomCo.IsRunning()) {
-        _tryingToJoinRoomCo.Stop();
+    if (wasWaiting)
         Game().HideDialog();
-    }
-    _waitingForJoininRoomResult = false;
     OnEnterRoomFailed();
-}
-
-void VelmoRoomManager::StopAttempt()
-{
-    search_.Stop();
-    if (!_inRoom)
-        LeaveRoom();
 }
 
 void VelmoRoomManager::CreateRoom()
@@ -159,13 +211,13 @@ void VelmoRoomManager::JoinRoomWithMatch(const Match& match)
 void VelmoRoomManager::OnCreateRoomFailed(const Match& match)
 {
     log::Info("OnCreateRoomFailed:{0}", match.ToString());
-    _isEnteringRoom = false;
+    ReleaseAttempt();
     RetryMatchCreationSoon();
 }
 
 void VelmoRoomManager::OnClientGotError()
 {
-    if (_inRoom)
+    if (_inRoom())
         return;
     log::Warning("入室していない状態（=入室試行状態）だったのでOnJoinRoomFailedをコールする");
     OnJoinRoomFailed(JoinRoomFailedReason::InvalidRoom);
@@ -174,7 +226,7 @@ void VelmoRoomManager::OnClientGotError()
 void VelmoRoomManager::OnFatalError()
 {
     log::Warning("FatalErorr(高確率でサーバーからの切断）が発生したので退室処理をする");
-    const bool wasEntering = _isEnteringRoom;
+    const bool wasEntering = _isEnteringRoom();
     OnLeftRoom();
     if (wasEntering)
         OnJoinRoomFailed(JoinRoomFailedReason::Unknown);
@@ -186,9 +238,9 @@ void VelmoRoomManager::OnMatchmakingServerLostConnection()
         return;
     if (IsHeartbeatIdle()) {
         log::Warning("マッチ再接続にトライ");
-        _checkMatchExistenceAndRegisterCo = StartRoutine(CheckMatchExistenceAndRegister());
+        StartHeartbeat();
     }
-    if (_isEnteringRoom)
+    if (_isEnteringRoom())
         OnJoinRoomFailed(JoinRoomFailedReason::Unknown);
 }
 

@@ -27,7 +27,8 @@ MatchData HeartbeatData()
 
 bool VelmoRoomManager::IsHeartbeatIdle() const
 {
-    return Network().IsServerActive() && _inRoom && !_checkMatchExistenceAndRegisterCo.IsRunning();
+    const auto* room = std::get_if<room_entry::InRoom>(&state_);
+    return Network().IsServerActive() && room && !room->_checkMatchExistenceAndRegisterCo.IsRunning();
 }
 
 void VelmoRoomManager::TickHeartbeat()
@@ -38,7 +39,14 @@ void VelmoRoomManager::TickHeartbeat()
     if (matchExsitanceCheckTimer < MatchExsitanceCheckIntervalSec)
         return;
     matchExsitanceCheckTimer = 0;
-    _checkMatchExistenceAndRegisterCo = StartRoutine(CheckMatchExistenceAndRegister());
+    StartHeartbeat();
+}
+
+void VelmoRoomManager::StartHeartbeat()
+{
+    RoutineHandle heartbeat = StartRoutine(CheckMatchExistenceAndRegister());
+    if (auto* room = std::get_if<room_entry::InRoom>(&state_))
+        room->_checkMatchExistenceAndRegisterCo = room_entry::OwnedRoutine(std::move(heartbeat));
 }
 
 Routine VelmoRoomManager::CheckMatchExistenceAndRegister()

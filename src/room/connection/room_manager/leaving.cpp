@@ -75,14 +75,14 @@ void VelmoRoomManager::OnPause(bool paused)
     if (!paused)
         return;
     // A client that went on waiting would be taken into the room, and heard there, with the phone put away.
-    if (!_inRoom)
+    if (!_inRoom())
         CancelJoiningRoom();
     LeaveRoom();
 }
 
 void VelmoRoomManager::OnQuit()
 {
-    if (_inRoom)
+    if (_inRoom())
         Game().LeaveCounSelingRoom();
     else
         CancelJoiningRoom();
@@ -91,19 +91,23 @@ void VelmoRoomManager::OnQuit()
 void VelmoRoomManager::OnLeftRoom()
 {
     log::Info("VelmoRoomManager.OnLeftRoom()");
-    _isEnteringRoom = false;
-    _checkMatchExistenceAndRegisterCo.Stop();
+    // An attempt goes on: its entry timer may still end it.
+    ReleaseAttempt();
+    if (auto* room = std::get_if<room_entry::InRoom>(&state_))
+        room->_checkMatchExistenceAndRegisterCo = {};
     // After a kick or a lost connection the client would otherwise keep its place in the match.
     MatchClient().LeaveMatch();
     OnEnterRoomFailed();
-    if (_inRoom) {
+    if (_inRoom()) {
         if (const Handle<VelmoChatManager> chat = VelmoChatManager::Instance())
             chat->OnDisconnected();
         StartRoutine(NotifyLeaveRoom());
         OnRoomDisconnected.Raise();
         Game().OnLeftCounSelingRoom();
-        _inRoom = false;
     }
+    // Hosting that never got as far as the room is over too.
+    if (_inRoom() || std::holds_alternative<room_entry::StartingHost>(state_))
+        state_ = room_entry::Idle{};
     GetWorld().screen.sleepTimeout = SleepTimeout::SystemSetting;
 }
 

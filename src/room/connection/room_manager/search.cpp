@@ -107,10 +107,9 @@ Routine VelmoRoomManager::JoinAndConnect(Match match)
     network.networkAddress = match.Text(MatchKeyHostAddress).value_or("");
     network.networkPort = match.Integer(MatchKeyHostPort).value_or(0);
     network.hostFingerprint = match.Text(MatchmakingClient::FingerprintKey).value_or("");
-    _waitingForJoininRoomResult = true;
+    StartConnecting();
     try {
         network.StartClient();
-        _enteringRoomProcessTimer = EnteringRoomProcessTimeLimit;
     } catch (const std::exception& error) {
         log::Warning("StartClientで例外発生 入室を試行した部屋が無効な時に発生する？ {0}", error.what());
         OnJoinRoomFailed(JoinRoomFailedReason::InvalidRoom);
