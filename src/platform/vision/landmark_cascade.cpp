@@ -20,6 +20,7 @@ constexpr unsigned long MaxLevels = 100;
 constexpr unsigned long MaxTreesPerLevel = 10'000;
 constexpr unsigned long MaxPixelsPerLevel = std::numeric_limits<std::uint16_t>::max();
 constexpr float LargestStep = std::numeric_limits<std::int16_t>::max();
+constexpr std::size_t CacheLine = 64;
 
 /// Thrown while reading, and turned into one `FileError`: the library's own texts are traces of C++ type names.
 struct NotAModel : std::runtime_error {
@@ -41,6 +42,13 @@ unsigned long ReadCount(std::istream& in, unsigned long most)
     dlib::deserialize(count, in);
     Require(count <= most);
     return count;
+}
+
+/// Apart, and on plain pointers, so that the compiler adds several steps at a time.
+[[gnu::noinline]] void AddLeaf(std::int32_t* __restrict sum, const std::int16_t* __restrict leaf)
+{
+    for (int k = 0; k < Coordinates; ++k)
+        sum[k] += leaf[k];
 }
 
 } // namespace
@@ -166,13 +174,12 @@ Landmarks LandmarkCascade::Predict(const GrayImage& image, const Square& square)
                 node = 2 * node + (pixels[split.first] - pixels[split.second] > split.threshold ? 1 : 2);
             }
             chosen[t] = &leaves_[(tree * (splitsPerTree + 1) + node - splitsPerTree) * leafSize];
-            __builtin_prefetch(chosen[t]);
+            for (std::size_t line = 0; line < leafSize * sizeof(std::int16_t); line += CacheLine)
+                __builtin_prefetch(reinterpret_cast<const char*>(chosen[t]) + line);
         }
         std::array<std::int32_t, Coordinates> sum{};
-        for (const std::int16_t* leaf : chosen) {
-            for (std::size_t k = 0; k < leafSize; ++k)
-                sum[k] += leaf[k];
-        }
+        for (const std::int16_t* leaf : chosen)
+            AddLeaf(sum.data(), leaf);
         for (int i = 0; i < LandmarkCount; ++i)
             shape[i] =
                 shape[i] + Vector2{static_cast<float>(sum[2 * i]), static_cast<float>(sum[2 * i + 1])} * level.stepUnit;
