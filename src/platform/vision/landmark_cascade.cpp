@@ -81,14 +81,16 @@ void LandmarkCascade::ReadLevels(std::istream& in)
     std::vector<dlib::impl::regression_tree> trees;
     for (Level& level : levels_) {
         trees.resize(ReadCount(in, MaxTreesPerLevel));
+        Require(!trees.empty());
         float largest = 0;
         for (dlib::impl::regression_tree& tree : trees) {
             deserialize(tree, in); // found beside the tree's type
             const std::size_t leaves = tree.leaf_values.size();
-            if (depth_ == 0)
+            if (depth_ == 0) {
+                Require(leaves >= 2 && leaves <= std::size_t{1} << MaxDepth && std::has_single_bit(leaves));
                 depth_ = std::countr_zero(leaves);
-            Require(leaves == std::size_t{1} << depth_ && depth_ >= 1 && depth_ <= MaxDepth
-                    && tree.splits.size() == leaves - 1);
+            }
+            Require(leaves == std::size_t{1} << depth_ && tree.splits.size() == leaves - 1);
             for (const dlib::matrix<float, 0, 1>& leaf : tree.leaf_values) {
                 Require(leaf.size() == Coordinates);
                 for (const float step : leaf) {
