@@ -99,19 +99,22 @@ void LandmarkCascade::ReadLevels(std::istream& in)
                 }
             }
         }
-        level.firstTree = splits_.size() / ((std::size_t{1} << depth_) - 1);
         level.trees = trees.size();
         // Rounding each step to 1/65535 of the level's largest moves a landmark by far less than a pixel in all.
         level.stepUnit = largest > 0 ? largest / LargestStep : 1;
+        level.splits.reserve(trees.size() * trees.front().splits.size());
+        level.leaves.reserve(trees.size() * trees.front().leaf_values.size() * Coordinates);
         for (const dlib::impl::regression_tree& tree : trees) {
             for (const dlib::impl::split_feature& split : tree.splits) {
                 Require(split.idx1 < MaxPixelsPerLevel && split.idx2 < MaxPixelsPerLevel);
-                splits_.push_back(
+                level.splits.push_back(
                     {static_cast<std::uint16_t>(split.idx1), static_cast<std::uint16_t>(split.idx2), split.thresh});
             }
             for (const dlib::matrix<float, 0, 1>& leaf : tree.leaf_values) {
-                for (const float step : leaf)
-                    leaves_.push_back(static_cast<std::int16_t>(std::lround(step / level.stepUnit)));
+                for (const float step : leaf) {
+                    const float steps = step / level.stepUnit;
+                    level.leaves.push_back(static_cast<std::int16_t>(steps + (steps < 0 ? -0.5F : 0.5F)));
+                }
             }
         }
     }
@@ -124,7 +127,6 @@ void LandmarkCascade::ReadPixels(std::istream& in)
     dlib::deserialize(anchors, in);
     dlib::deserialize(offsets, in);
     Require(anchors.size() == levels_.size() && offsets.size() == levels_.size());
-    const std::size_t splitsPerTree = (std::size_t{1} << depth_) - 1;
     for (std::size_t i = 0; i < levels_.size(); ++i) {
         Level& level = levels_[i];
         Require(anchors[i].size() == offsets[i].size() && anchors[i].size() <= MaxPixelsPerLevel);
@@ -134,9 +136,8 @@ void LandmarkCascade::ReadPixels(std::istream& in)
             level.anchors.push_back(static_cast<std::uint8_t>(anchors[i][j]));
             level.offsets.push_back({offsets[i][j].x(), offsets[i][j].y()});
         }
-        const auto first = splits_.begin() + static_cast<std::ptrdiff_t>(level.firstTree * splitsPerTree);
-        for (auto split = first; split != first + static_cast<std::ptrdiff_t>(level.trees * splitsPerTree); ++split)
-            Require(split->first < level.anchors.size() && split->second < level.anchors.size());
+        for (const Split& split : level.splits)
+            Require(split.first < level.anchors.size() && split.second < level.anchors.size());
     }
 }
 
@@ -167,17 +168,16 @@ Landmarks LandmarkCascade::Predict(const GrayImage& image, const Square& square)
 
         // All trees choose first, so that their leaves are read from memory side by side rather than one by one.
         chosen.resize(level.trees);
-        for (std::size_t t = 0; t < level.trees; ++t) {
-            const std::size_t tree = level.firstTree + t;
-            const Split* splits = &splits_[tree * splitsPerTree];
+        for (std::size_t tree = 0; tree < level.trees; ++tree) {
+            const Split* splits = &level.splits[tree * splitsPerTree];
             std::size_t node = 0;
             for (int step = 0; step < depth_; ++step) {
                 const Split& split = splits[node];
                 node = 2 * node + (pixels[split.first] - pixels[split.second] > split.threshold ? 1 : 2);
             }
-            chosen[t] = &leaves_[(tree * (splitsPerTree + 1) + node - splitsPerTree) * leafSize];
+            chosen[tree] = &level.leaves[(tree * (splitsPerTree + 1) + node - splitsPerTree) * leafSize];
             for (std::size_t line = 0; line < leafSize * sizeof(std::int16_t); line += CacheLine)
-                __builtin_prefetch(reinterpret_cast<const char*>(chosen[t]) + line);
+                __builtin_prefetch(reinterpret_cast<const char*>(chosen[tree]) + line);
         }
         std::array<std::int32_t, Coordinates> sum{};
         for (const std::int16_t* leaf : chosen)

@@ -42,8 +42,10 @@ private:
         /// scaled with the face as it stands.
         std::vector<std::uint8_t> anchors;
         std::vector<Vector2> offsets;
-        std::size_t firstTree = 0;
         std::size_t trees = 0;
+        /// Tree after tree: each tree's splits as a complete binary tree in breadth order, and its leaves.
+        std::vector<Split> splits;
+        std::vector<std::int16_t> leaves;
         /// A leaf's 16-bit step times this is its step in shares of the square.
         float stepUnit = 0;
     };
@@ -54,9 +56,6 @@ private:
     std::array<Vector2, LandmarkCount> meanFace_;
     std::vector<Level> levels_;
     int depth_ = 0;
-    /// All trees' splits and leaves, tree after tree, each tree's splits as a complete binary tree in breadth order.
-    std::vector<Split> splits_;
-    std::vector<std::int16_t> leaves_;
 };
 
 } // namespace velmo::vision
