@@ -100,7 +100,7 @@ void LandmarkCascade::ReadLevels(std::istream& in)
             }
         }
         level.trees = trees.size();
-        // Rounding each step to 1/65535 of the level's largest moves a landmark by far less than a pixel in all.
+        // Rounding each step to 1/32767 of the level's largest moves a landmark by far less than a pixel in all.
         level.stepUnit = largest > 0 ? largest / LargestStep : 1;
         level.splits.reserve(trees.size() * trees.front().splits.size());
         level.leaves.reserve(trees.size() * trees.front().leaf_values.size() * Coordinates);
