@@ -1,9 +1,6 @@
 #include "platform/vision/face_models.h"
 
-#include <fstream>
-
 #include <dlib/image_processing/frontal_face_detector.h>
-#include <dlib/image_processing/shape_predictor.h>
 
 namespace velmo::vision {
 
@@ -21,24 +18,6 @@ Vector2 ToVector(const dlib::point& point)
     return {static_cast<float>(point.x()), static_cast<float>(point.y())};
 }
 
-dlib::shape_predictor LoadPredictor(const Path& path)
-{
-    constexpr const char* NotAModel = "not a model of 68 face landmarks";
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw FileError(path, "the face model cannot be opened");
-    try {
-        dlib::shape_predictor predictor;
-        deserialize(predictor, file);
-        if (predictor.num_parts() == LandmarkCount)
-            return predictor;
-    } catch (const std::exception&) {
-        // The library's own text is a trace of C++ type names.
-        throw FileError(path, NotAModel);
-    }
-    throw FileError(path, NotAModel);
-}
-
 } // namespace
 
 Path DefaultModelFolder()
@@ -47,12 +26,12 @@ Path DefaultModelFolder()
 }
 
 struct FaceModels::Trained {
-    dlib::shape_predictor predictor;
+    LandmarkCascade predictor;
     dlib::frontal_face_detector detector;
 };
 
 FaceModels::FaceModels(const Path& folder)
-    : trained_(new Trained{LoadPredictor(folder / "face_landmarks.dat"), dlib::get_frontal_face_detector()})
+    : trained_(new Trained{LandmarkCascade(folder / "face_landmarks.dat"), dlib::get_frontal_face_detector()})
 {
 }
 
@@ -72,13 +51,7 @@ std::vector<Detection> FaceModels::Detect(const GrayImage& image, float minScore
 
 Landmarks FaceModels::Predict(const GrayImage& image, const Square& square) const
 {
-    const dlib::point corner(std::lround(square.corner.x), std::lround(square.corner.y));
-    const long size = std::lround(square.size);
-    const auto shape = trained_->predictor(ToArray(image), dlib::rectangle(corner, corner + dlib::point(size, size)));
-    Landmarks landmarks;
-    for (int i = 0; i < LandmarkCount; ++i)
-        landmarks[i] = ToVector(shape.part(i));
-    return landmarks;
+    return trained_->predictor.Predict(image, square);
 }
 
 } // namespace velmo::vision

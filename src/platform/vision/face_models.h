@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/system/files.h"
-#include "platform/vision/gray_image.h"
-#include "platform/vision/landmarks.h"
+#include "platform/vision/landmark_cascade.h"
 
 #include <memory>
 #include <optional>
@@ -11,12 +10,6 @@ namespace velmo::vision {
 
 /// The model folder that ships with the programs.
 Path DefaultModelFolder();
-
-/// An upright square around a face, in pixels.
-struct Square {
-    Vector2 corner;
-    float size = 0;
-};
 
 struct Detection {
     Square square;
