@@ -86,7 +86,8 @@ TEST_F(VrmReaderTest, LightsAMaterialThatLeavesItsShadingToGltfAsItsFactorsSay)
         json& surface = description["materials"][0]["pbrMetallicRoughness"];
         if (metallic >= 0)
             surface.update({{"metallicFactor", metallic}, {"roughnessFactor", roughness}});
-        const Material& read = ReadVrm(MakeFile(description), "tiny.vrm").meshes.at(0)->submeshes[0].material;
+        const auto avatar = ReadVrm(MakeFile(description), "tiny.vrm");
+        const Material& read = avatar.meshes.at(0)->submeshes[0].material;
         Material expected;
         expected.SetPhysicalPaint(read.lit, metallic >= 0 ? metallic : 1, metallic >= 0 ? roughness : 1);
         EXPECT_NEAR(read.lit.color.r, 0.5, 0.001) << metallic;
