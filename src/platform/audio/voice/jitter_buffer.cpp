@@ -29,8 +29,10 @@ void JitterBuffer::Push(VoicePacket packet)
         return;
     history_.Add(clock_, clock_ - frame * FrameSamples);
     if (frame < nextFrame_) {
-        if (playing_)
+        if (const auto missed = std::ranges::find(missedFrames_, frame); missed != missedFrames_.end()) {
+            missedFrames_.erase(missed);
             lateDrops_.push_back(frame);
+        }
         return;
     }
     packets_.emplace(frame, std::move(packet));
@@ -73,6 +75,7 @@ std::size_t JitterBuffer::AwaitSpeech(std::size_t wanted)
     nextFrame_ = first->first;
     delay_ = clock_ - nextFrame_ * FrameSamples;
     quickestAtStart_ = history_.QuickestTransit();
+    missedFrames_.clear();
     lateDrops_.clear();
     speed_ = 1;
     phase_ = 0;
@@ -103,13 +106,15 @@ void JitterBuffer::Refill()
         DecodeFrame();
         return;
     }
-    std::erase_if(lateDrops_, [&](std::int64_t frame) { return frame + LateDropMemory < nextFrame_; });
+    const auto old = [&](std::int64_t frame) { return frame + LateDropMemory < nextFrame_; };
+    std::erase_if(missedFrames_, old);
+    std::erase_if(lateDrops_, old);
     if (lateDrops_.size() >= LateDropsToGrow) {
         // The missing frame is waited for this once, and the phrase goes on a frame later.
         lateDrops_.clear();
         delay_ += FrameSamples;
     } else {
-        ++nextFrame_; // if its packet is merely late, it will be dropped
+        missedFrames_.push_back(nextFrame_++); // if its packet is merely late, it will be dropped
     }
     ConcealFrame();
 }

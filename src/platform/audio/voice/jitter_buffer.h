@@ -47,7 +47,8 @@ private:
     /// The phrase's transit from the sender's frame to our playing it, as the clocks stood when it started.
     std::int64_t delay_ = 0;
     std::int64_t quickestAtStart_ = 0;
-    /// Frames of this phrase whose packets came after they had been concealed.
+    /// The latest frames of this phrase that were concealed in their place, and those whose packets came after.
+    std::vector<std::int64_t> missedFrames_;
     std::vector<std::int64_t> lateDrops_;
     int concealedInARow_ = 0;
     Samples decoded_;
