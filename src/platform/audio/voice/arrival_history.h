@@ -11,7 +11,7 @@ class ArrivalHistory {
 public:
     void Add(std::int64_t now, std::int64_t transit);
 
-    /// The transit that all but about one packet in a hundred beat.
+    /// The transit that all but about one packet in two hundred beat.
     std::int64_t SafeTransit() const { return safeTransit_; }
 
     /// The quickest recent transit. It moves only as the two sound cards' clocks drift apart or the route changes,
@@ -27,7 +27,7 @@ private:
         std::int64_t transit;
         /// How much longer it took than the quickest packet of its time.
         std::int64_t lateness;
-        /// Whether waiting longer would have helped it; packets let go together after a stall would not have been.
+        /// Whether waiting longer would have helped it, which it would not for packets let go together after a stall.
         bool counts;
     };
 
