@@ -5,6 +5,9 @@
 #include "support/figure.h"
 #include "virtual_sound/conversation.h"
 
+#include <cstdlib>
+#include <optional>
+
 using namespace velmo;
 using namespace velmo::bench;
 using namespace velmo::test;
@@ -13,6 +16,13 @@ namespace {
 
 /// The time that the echo canceller gets to learn the room.
 constexpr double LearningSeconds = 4;
+
+/// Timing figures depend on how busy the machine was.
+double LoadAverage()
+{
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : 0;
+}
 
 double EchoReduction(SampleView echo, SampleView rest, double seconds)
 {
@@ -24,13 +34,27 @@ double EchoReduction(SampleView echo, SampleView rest, double seconds)
 void MeasureRealProcesses()
 {
     constexpr int PhraseCount = 10;
+    /// A phrase counts as heard faithfully only if it is so in each of several measurements in a row.
+    constexpr int Rounds = 3;
     const Conversation conversation(true);
-    const Tape tape = conversation.card.Speak("counselor", Phrases(PhraseCount));
-    const std::vector<double> delays = PhraseDelays(tape, "client1", PhraseCount);
+    std::vector<double> delays;
+    std::vector<double> likenesses;
+    std::optional<Tape> first;
+    for (int round = 0; round < Rounds; ++round) {
+        const Tape tape = conversation.card.Speak("counselor", Phrases(PhraseCount));
+        std::ranges::copy(PhraseDelays(tape, "client1", PhraseCount), std::back_inserter(delays));
+        std::ranges::copy(PhraseLikenesses(tape, "client1", PhraseCount), std::back_inserter(likenesses));
+        if (!first)
+            first = tape;
+    }
     PrintFigure("mouth_to_ear", Median(delays), "ms");
     PrintFigure("mouth_to_ear_p90", Percentile(delays, 0.9), "ms");
-    PrintFigure("speech_recognised", 100.0 * delays.size() / (ProbesPerPhrase * PhraseCount), "%");
-    PrintFigure("echo_down", EchoReduction(tape.ears.at("client1"), tape.ears.at("counselor"), 2 * PhraseCount), "dB");
+    PrintFigure("speech_recognised", 100.0 * delays.size() / (ProbesPerPhrase * PhraseCount * Rounds), "%");
+    PrintFigure("phrase_likeness_lowest", std::ranges::min(likenesses), "r");
+    PrintFigure("phrase_likeness_median", Median(likenesses), "r");
+    PrintFigure("echo_down", EchoReduction(first->ears.at("client1"), first->ears.at("counselor"), 2 * PhraseCount),
+                "dB");
+    PrintFigure("load_average", LoadAverage(), "processes");
 }
 
 void MeasureRoomEcho()

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace velmo::test {
 namespace {
 
@@ -33,7 +35,7 @@ TEST(VoiceCall, ACleanLinkCarriesSpeechFaithfullyAndAtOnce)
     for (const double start : {0.5, 4.5}) {
         const Likeness word = DelayAt(start, said, heard);
         EXPECT_GT(word.correlation, 0.9);
-        EXPECT_LT(word.delayMilliseconds, 20);
+        EXPECT_LT(word.delayMilliseconds, 25);
     }
     EXPECT_TRUE(IsBlank(Between(heard, 2, 4.4)));
 }
@@ -66,11 +68,9 @@ TEST(VoiceCall, LossAndJitterLeaveNoGapAndLittleDelay)
 
 TEST(VoiceCall, TheDelayShrinksAgainEvenWithoutAPause)
 {
-    const LinkModel rough = RoughLink(0, 0.15);
     const std::map<std::string, LinkModel> troubles{
         {"short stall", StalledLink(2.7, 3)},
         {"long stall", StalledLink(1, 3)},
-        {"jitter that passes", [&](double sentAt) { return sentAt < 3 ? rough(sentAt) : 0; }},
         {"outage", [](double sentAt) { return sentAt > 1 && sentAt < 3 ? std::nullopt : std::optional(0.0); }},
     };
     const Samples said = Speech(8, Talker::Man);
@@ -78,6 +78,59 @@ TEST(VoiceCall, TheDelayShrinksAgainEvenWithoutAPause)
         const Likeness later = DelayAt(7, said, HearOver(link, said));
         EXPECT_GT(later.correlation, 0.7) << name;
         EXPECT_LT(later.delayMilliseconds, 25) << name;
+    }
+}
+
+TEST(VoiceCall, JitterThatPassesCostsDelayOnlyUntilAPause)
+{
+    const LinkModel rough = RoughLink(0, 0.15);
+    const LinkModel passing = [&](double sentAt) { return sentAt < 3 ? rough(sentAt) : 0; };
+    const Samples said = Join({Speech(5.5, Talker::Man), Silence(0.5), Speech(2, Talker::Man, 2)});
+    const Samples heard = HearOver(passing, said);
+    EXPECT_GT(DelayAt(5, said, heard).delayMilliseconds, 100) << "no time is taken out of speech";
+    const Likeness later = DelayAt(7, said, heard);
+    EXPECT_GT(later.correlation, 0.7);
+    EXPECT_LT(later.delayMilliseconds, 25);
+}
+
+/// Mostly even, like a busy machine's loopback, with a share of packets held up by 12 ms and a share lost.
+LinkModel UnevenLink(double lateShare, double lossShare, unsigned seed)
+{
+    return [=, random = std::mt19937(seed)](double) mutable -> std::optional<double> {
+        std::uniform_real_distribution share;
+        if (share(random) < lossShare)
+            return std::nullopt;
+        return share(random) * 0.003 + (share(random) < lateShare ? 0.012 : 0);
+    };
+}
+
+TEST(VoiceCall, EveryPhraseKeepsOneDelayAndItsLikenessThroughLateAndLostPackets)
+{
+    constexpr double PhraseSeconds = 1.2;
+    constexpr double PauseSeconds = 0.6;
+    constexpr int PhraseCount = 6;
+    Samples said = Silence(PauseSeconds);
+    for (int phrase = 0; phrase < PhraseCount; ++phrase)
+        said = Join(
+            {said, Speech(PhraseSeconds, phrase % 2 ? Talker::Man : Talker::Woman, phrase), Silence(PauseSeconds)});
+
+    for (const auto& [lateShare, lossShare] : {std::pair{0.01, 0.0}, {0.02, 0.02}}) {
+        for (const unsigned seed : {1, 2, 3}) {
+            const Samples heard = HearOver(UnevenLink(lateShare, lossShare, seed), said);
+            for (int phrase = 0; phrase < PhraseCount; ++phrase) {
+                SCOPED_TRACE(testing::Message()
+                             << lateShare << " late, " << lossShare << " lost, seed " << seed << ", phrase " << phrase);
+                const double start = PauseSeconds + phrase * (PhraseSeconds + PauseSeconds);
+                const SampleView words = Between(said, start, start + PhraseSeconds);
+                const Likeness whole = Locate(words, Between(heard, start, start + PhraseSeconds + 0.2));
+                EXPECT_GT(whole.correlation, 0.8);
+                EXPECT_LT(whole.delayMilliseconds, 40);
+                for (const double probe : {0.0, 0.4, 0.8}) {
+                    const Likeness part = DelayAt(start + probe, said, heard);
+                    EXPECT_NEAR(part.delayMilliseconds, whole.delayMilliseconds, 0.25) << "at " << probe << " s";
+                }
+            }
+        }
     }
 }
 

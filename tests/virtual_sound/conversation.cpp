@@ -39,4 +39,16 @@ std::vector<double> PhraseDelays(const Tape& tape, const std::string& listener, 
     return delays;
 }
 
+std::vector<double> PhraseLikenesses(const Tape& tape, const std::string& listener, int phraseCount)
+{
+    constexpr double LongestDelay = 0.3;
+    std::vector<double> likenesses;
+    for (int phrase = 0; phrase < phraseCount; ++phrase) {
+        const SampleView said = Between(tape.mouth, 2 * phrase, 2 * phrase + 1);
+        const SampleView heard = Between(tape.ears.at(listener), 2 * phrase, 2 * phrase + 1 + LongestDelay);
+        likenesses.push_back(Locate(said, heard).correlation);
+    }
+    return likenesses;
+}
+
 } // namespace velmo::test

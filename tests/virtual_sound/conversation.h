@@ -25,4 +25,7 @@ Samples Phrases(int count);
 /// The milliseconds from mouth to ear at each probe where the listener heard the `Phrases`. Throws when there is none.
 std::vector<double> PhraseDelays(const Tape& tape, const std::string& listener, int phraseCount);
 
+/// How alike each of the `Phrases` is, as a whole and at one delay, to what the listener heard.
+std::vector<double> PhraseLikenesses(const Tape& tape, const std::string& listener, int phraseCount);
+
 } // namespace velmo::test

@@ -9,7 +9,10 @@
 namespace velmo::audio {
 namespace {
 
-constexpr std::uint32_t WantedLatency = SamplesIn(10);
+constexpr std::uint32_t MicrophoneLatency = SamplesIn(10);
+/// A speaker that runs dry plays silence and then goes on where it stopped, which shifts the rest of a phrase against
+/// its start. With every core busy the sound server's callbacks come up to 11 ms late, so the speaker holds more.
+constexpr std::uint32_t SpeakerLatency = SamplesIn(15);
 
 /// Where the user may have it, this keeps busy programs from making the sound stutter. Elsewhere nothing changes.
 void AskForRealTimePriority()
@@ -66,7 +69,8 @@ void SystemSoundStream::Start(const char* name, cubeb_devid microphone)
     cubeb_stream_params format{CUBEB_SAMPLE_FLOAT32NE, SampleRate, 1, CUBEB_LAYOUT_MONO, CUBEB_STREAM_PREF_NONE};
     cubeb_stream* stream = nullptr;
     const int result = cubeb_stream_init(context_.get(), &stream, name, microphone, capture_ ? &format : nullptr,
-                                         nullptr, render_ ? &format : nullptr, WantedLatency, OnData, OnState, this);
+                                         nullptr, render_ ? &format : nullptr,
+                                         render_ ? SpeakerLatency : MicrophoneLatency, OnData, OnState, this);
     stream_ = result == CUBEB_OK ? stream : nullptr;
     if (!stream_ || cubeb_stream_start(stream_) != CUBEB_OK)
         failed_ = true;
