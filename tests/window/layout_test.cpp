@@ -1,4 +1,7 @@
+#include "memory_network/memory_network.h"
 #include "platform/controls/dropdown.h"
+#include "platform/transport/matchmaker_connection.h"
+#include "room/connection/room_match.h"
 #include "simulation/room_visit.h"
 #include "window/layout_faults.h"
 #include "window/window_fixture.h"
@@ -67,6 +70,27 @@ struct Layout : AppWindowTest, testing::WithParamInterface<Shape> {
         app.Click("OkButton");
     }
 
+    /// A stranger who has published the counselor's room first: the counselor is warned and stays out.
+    void InspectHostedElsewhere()
+    {
+        MemoryNetwork stranger{simulation.internet};
+        transport::MatchmakerConnection match(stranger, simulation.servers.Matchmaker());
+        match.Create(5,
+                     {{MatchKeyRoomId, app.Game().RoomId()},
+                      {MatchKeyHostAddress, stranger.Host()},
+                      {MatchKeyHostPort, 9},
+                      {MatchKeyCreatedAt, "12/26/2026 13:59:00"}});
+        simulation.Step(6);
+        PressEnter(app, "佐藤");
+        Inspect("hosted-elsewhere", 2);
+        app.Click("OkButton");
+        for (const transport::MatchmakerEvent& event : match.Poll()) {
+            if (event.kind == transport::MatchmakerEvent::Kind::Answer && event.success)
+                match.Destroy(event.matches.at(0).id);
+        }
+        simulation.Step(6);
+    }
+
     void InspectSheets()
     {
         InspectAfter("OpenSettingButton", "settings");
@@ -122,6 +146,7 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     app.chosenFile = ResourceFolder() / "backgrounds/6-evening-lake.jpg";
     InspectAfter("AddFileButton", "own-picture");
     InspectAfter("DecideButton", "counselor-entry");
+    InspectHostedElsewhere();
     PressEnter(app, "佐藤");
     Inspect("alone", 4);
     for (const std::string& microphone : app.sound->MicrophoneNames())
