@@ -114,5 +114,27 @@ TEST_F(Hosting, ACounselorWhoFindsItsRoomHostedElsewhereStaysOutAndReportsIt)
     EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(twin) && Network(twin).IsServerActive(); }));
 }
 
+TEST_F(Hosting, ACounselorWhoseRoomIsPublishedElsewhereAfterAMatchmakerRestartIsTold)
+{
+    // The restarted matchmaker has forgotten every match, and the stranger is quicker than the counselor.
+    sim.servers.StopMatchmaker();
+    sim.Run(1);
+    sim.servers.StartMatchmaker();
+    ASSERT_TRUE(PublishFake());
+    sim.Run(40);
+
+    EXPECT_EQ(counselor.Dialog(), RoomHostedElsewhereWhileHostingDialog);
+    EXPECT_THAT(Notices(counselor, "waiting.php", "reason"), ElementsAre("System:RoomHostedElsewhere"));
+    EXPECT_TRUE(Room(counselor).IsInRoom());
+
+    // Told once, the counselor keeps trying, and has its room back as soon as the stranger's match is gone.
+    counselor.Click("OkButton");
+    Unpublish();
+    EXPECT_TRUE(sim.RunUntil([&] { return NamesTheCounselor(); }, 5));
+    EXPECT_THAT(Notices(counselor, "waiting.php", "reason"), ElementsAre("System:RoomHostedElsewhere"));
+    EXPECT_TRUE(counselor.Dialog().empty());
+    EXPECT_THAT(NickNames(EnterRoom(sim, "client1")), ElementsAre("client1", "counselor"));
+}
+
 } // namespace
 } // namespace velmo::test

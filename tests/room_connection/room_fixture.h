@@ -19,6 +19,9 @@ inline const std::string LogoutDialog = "ログアウトされました。\n相�
 inline const std::string FullDialog = "入室に失敗:\nルーム内人数が上限";
 inline const std::string HostedElsewhereDialog = "入室に失敗:\nこの相談室は、すでに別の場所で\n開かれています。\n"
                                                  "安全のため入室を中止しました。\n運営担当者へご連絡ください。";
+inline const std::string RoomHostedElsewhereWhileHostingDialog =
+    "この相談室が、別の場所でも開かれています。\n相談者がそちらに案内されるおそれがあります。\n運営担当者へご連絡くださ"
+    "い。";
 
 inline VelmoRoomManager& Room(SimulatedApp& app)
 {

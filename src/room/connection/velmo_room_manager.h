@@ -151,6 +151,8 @@ private:
     Routine CheckMatchExistenceAndRegister();
     Routine RecreateMatchIfMissing();
     /// Brings the next heartbeat forward, for a host whose match could not be created.
+    /// Once a visit, tells the counselor and the back-end, and keeps trying to publish the room.
+    void WarnOfRoomHostedElsewhere();
     void RetryMatchCreationSoon();
     Routine UpdatePlayerCountMatchData() const;
 

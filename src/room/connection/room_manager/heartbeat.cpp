@@ -1,3 +1,4 @@
+#include "core/game/velmo_game_manager.h"
 #include "platform/system/wall_clock.h"
 #include "room/connection/room_match.h"
 #include "room/connection/velmo_network_manager.h"
@@ -10,6 +11,10 @@ namespace {
 constexpr double PauseWhileWithoutMatch = 1;
 /// A room id that is refused is mostly one that the matchmaker keeps for a creator whose link it lost, for 15 s.
 constexpr float PauseAfterRefusedCreation = 2;
+
+constexpr std::string_view RoomHostedElsewhereWhileHosting =
+    "この相談室が、別の場所でも開かれています。\n相談者がそちらに案内されるおそれがあります。\n"
+    "運営担当者へご連絡ください。";
 
 MatchData PlayerCountData()
 {
@@ -75,13 +80,16 @@ Routine VelmoRoomManager::CheckMatchExistenceAndRegister()
 
 Routine VelmoRoomManager::RecreateMatchIfMissing()
 {
-    // Without a match of our own, what a search finds may be the one that is about to end with our last connection.
-    if (MatchClient().CurrentMatch()) {
-        const Pending<std::vector<Match>> found;
-        auto search = GetFilteredMatch(found);
-        co_await search;
-        if (!found.Value().empty())
+    const Pending<std::vector<Match>> found;
+    auto search = GetFilteredMatch(found);
+    co_await search;
+    if (!found.Value().empty()) {
+        if (MatchClient().CurrentMatch())
             co_return log::Info("同IDのマッチの存在を検索結果に発見（ゴーストマッチの可能性もあり）");
+        // Without a match of our own, the one found may be ours, about to end with our last connection, which our
+        // creation takes back. Any other has been published by another application, which clients would then reach.
+        if (!MatchClient().CreatedMatch(found.Value().front()))
+            co_return WarnOfRoomHostedElsewhere();
     }
 
     log::Info("このマッチが検索結果から消失しているので再度作成");
@@ -93,6 +101,17 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
     co_await answered;
     if (!answered.Value())
         RetryMatchCreationSoon();
+}
+
+void VelmoRoomManager::WarnOfRoomHostedElsewhere()
+{
+    log::Error("ホスト中のルームIDのマッチを別のアプリケーションが作成している");
+    RetryMatchCreationSoon();
+    auto* room = std::get_if<room_entry::InRoom>(&state_);
+    if (!room || std::exchange(room->warnedOfHostElsewhere, true))
+        return;
+    Game().ShowDialog(std::string(RoomHostedElsewhereWhileHosting));
+    StartRoutine(NotifyEnterRoomFailed(JoinRoomFailedReason::HostedElsewhere));
 }
 
 void VelmoRoomManager::RetryMatchCreationSoon()
