@@ -40,29 +40,12 @@ public:
     SimulatedApp& Watched(const std::string& account)
     {
         SimulatedApp& app = AtEntryPanel(account);
-        app.Get<VelmoChatManager>().OnChatConnected.Subscribe(&Room(app), [this] { seen.emplace_back("chat"); });
-        app.world.log.verbose = true;
-        app.world.log.write = [this, write = app.world.log.write](log::Level level, std::string_view line) {
-            if (line == "ShowDialog")
-                seen.emplace_back("dialog");
-            write(level, line);
-        };
-        Record(app);
+        RecordEntry(app, seen);
         return app;
     }
 
     /// The entry panel sets the callbacks each time that it is set up.
-    void Record(SimulatedApp& app)
-    {
-        const auto record = [this](Callback<>& callback, const char* name) {
-            callback = [this, name, original = callback] {
-                seen.emplace_back(name);
-                original();
-            };
-        };
-        record(Room(app).OnEnterRoomFailed, "ended");
-        record(Room(app).OnEnteredRoom, "entered");
-    }
+    void Record(SimulatedApp& app) { RecordEntryCallbacks(app, seen); }
 
     void Note(SimulatedApp& app)
     {
@@ -93,16 +76,7 @@ public:
     }
 
     /// Publishes the room at an address where the outsider may or may not answer.
-    void PublishElsewhere(SimulatedApp& app, const MatchData& changes = {})
-    {
-        MatchData data = changes;
-        data.merge(MatchData{{MatchKeyHostAddress, outsider.Host()},
-                             {MatchKeyHostPort, 9},
-                             {MatchmakingClient::FingerprintKey, std::string(64, 'a')},
-                             {MatchKeyRoomId, app.Game().RoomId()},
-                             {MatchKeyCreatedAt, "12/26/2026 13:59:00"}});
-        Publish(data);
-    }
+    void PublishElsewhere(SimulatedApp& app, const MatchData& changes = {}) { Publish(MatchOf(app, changes)); }
 
     void StopClient(SimulatedApp& app)
     {

@@ -19,21 +19,7 @@ protected:
     SimulatedApp& Watched(const std::string& account, AppSetup setup = {})
     {
         SimulatedApp& app = AtEntryPanel(account, std::move(setup));
-        const auto record = [this](Callback<>& callback, const char* name) {
-            callback = [this, name, original = callback] {
-                order.emplace_back(name);
-                original();
-            };
-        };
-        record(Room(app).OnEnterRoomFailed, "ended");
-        record(Room(app).OnEnteredRoom, "entered");
-        app.Get<VelmoChatManager>().OnChatConnected.Subscribe(&Room(app), [this] { order.emplace_back("chat"); });
-        app.world.log.verbose = true;
-        app.world.log.write = [this, write = app.world.log.write](log::Level level, std::string_view line) {
-            if (line == "ShowDialog")
-                order.emplace_back("dialog");
-            write(level, line);
-        };
+        RecordEntry(app, order);
         return app;
     }
 
@@ -43,17 +29,6 @@ protected:
         PressEnter(client, "Ren");
         EXPECT_TRUE(sim.RunUntil([&] { return client.Dialog() == WaitingDialog; }));
         return client;
-    }
-
-    MatchData MatchOf(SimulatedApp& app, const MatchData& changes = {}) const
-    {
-        MatchData data = changes;
-        data.merge(MatchData{{MatchKeyHostAddress, outsider.Host()},
-                             {MatchKeyHostPort, 9},
-                             {MatchmakingClient::FingerprintKey, std::string(64, 'a')},
-                             {MatchKeyRoomId, app.Game().RoomId()},
-                             {MatchKeyCreatedAt, "12/26/2026 13:59:00"}});
-        return data;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "room/chat/velmo_chat_manager.h"
 #include "room/connection/room_match.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
@@ -94,6 +95,44 @@ protected:
         }
         published.push_back(0);
         return false;
+    }
+
+    /// The room's match at the outsider's address, where nothing need answer.
+    MatchData MatchOf(SimulatedApp& app, const MatchData& changes = {}) const
+    {
+        MatchData data = changes;
+        data.merge(MatchData{{MatchKeyHostAddress, outsider.Host()},
+                             {MatchKeyHostPort, 9},
+                             {MatchmakingClient::FingerprintKey, std::string(64, 'a')},
+                             {MatchKeyRoomId, app.Game().RoomId()},
+                             {MatchKeyCreatedAt, "12/26/2026 13:59:00"}});
+        return data;
+    }
+
+    /// Notes in `seen` each callback that the entry panel is given. The panel sets them anew each time it is set up.
+    static void RecordEntryCallbacks(SimulatedApp& app, std::vector<std::string>& seen)
+    {
+        const auto record = [&seen](Callback<>& callback, const char* name) {
+            callback = [&seen, name, original = callback] {
+                seen.emplace_back(name);
+                original();
+            };
+        };
+        record(Room(app).OnEnterRoomFailed, "ended");
+        record(Room(app).OnEnteredRoom, "entered");
+    }
+
+    /// Notes the entry callbacks, each connection of the chat and each dialog in `seen`.
+    static void RecordEntry(SimulatedApp& app, std::vector<std::string>& seen)
+    {
+        RecordEntryCallbacks(app, seen);
+        app.Get<VelmoChatManager>().OnChatConnected.Subscribe(&Room(app), [&seen] { seen.emplace_back("chat"); });
+        app.world.log.verbose = true;
+        app.world.log.write = [&seen, write = app.world.log.write](log::Level level, std::string_view line) {
+            if (line == "ShowDialog")
+                seen.emplace_back("dialog");
+            write(level, line);
+        };
     }
 
     /// Destroys what was published, which leaves the room ids free at once.
