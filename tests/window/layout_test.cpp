@@ -171,7 +171,7 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     client.Click("ChatButton");
     simulation.Step();
     client.Click("PrivateToggle");
-    Write(client, "あとで個別に相談できますか😊🙏");
+    Write(client, "あとで相談できますか👍🏽🙏");
     Inspect("chat");
     InspectList("SendTargetDropdown", "recipients");
     app.Get<Dropdown>("SendTargetDropdown").Choose(1);
