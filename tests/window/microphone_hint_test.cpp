@@ -2,6 +2,7 @@
 #include "ui/voice/velmo_voice_chat_ui_manager.h"
 #include "window/window_fixture.h"
 
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
@@ -46,6 +47,24 @@ struct MissingMicrophone : AppWindowTest, testing::WithParamInterface<Place> {
         return found;
     }
 
+    /// To look at it, name a folder for the pictures in VELMO_SCREENSHOTS.
+    void Keep(const char* moment)
+    {
+        if (const QString folder = qEnvironmentVariable("VELMO_SCREENSHOTS"); !folder.isEmpty())
+            driver->Screenshot().save(QString("%1/microphone-%2%3x%4-%5.png")
+                                          .arg(folder, GetParam().scene)
+                                          .arg(GetParam().width)
+                                          .arg(GetParam().height)
+                                          .arg(moment));
+    }
+
+    void Press(QEvent::Type type, QPointF at)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(&*window, &event);
+    }
+
     SimulatedApp& app = EnterRoom(simulation, "counselor", {.setup = {.scene = GetParam().scene, .microphones = {}}});
 };
 
@@ -55,15 +74,27 @@ TEST_P(MissingMicrophone, ItsHintShowsOnlyWhenAskedFor)
     driver->WaitUntil("the chat", [this] { return driver->ItemOf("ChatField") != nullptr; });
     driver->WaitFrames(2);
     EXPECT_THAT(Hints(), testing::IsEmpty());
+    Keep("chat");
 
     driver->TabTo("MuteButton");
     driver->WaitFrames(2);
     if (std::string_view(GetParam().scene) == "mobile") {
         EXPECT_THAT(Hints(), testing::IsEmpty());
+        // A touch screen shows it while the finger rests on the button.
+        const QQuickItem* button = driver->ItemOf("MuteButton");
+        const QPointF middle = button->mapToScene({button->width() / 2, button->height() / 2});
+        Press(QEvent::MouseButtonPress, middle);
+        driver->WaitFrames(2);
+        EXPECT_EQ(Hints().size(), 1U);
+        Keep("pressed");
+        Press(QEvent::MouseButtonRelease, middle);
+        driver->WaitFrames(2);
+        EXPECT_THAT(Hints(), testing::IsEmpty());
         return;
     }
     const std::vector<QRectF> hints = Hints();
     ASSERT_EQ(hints.size(), 1U);
+    Keep("focused");
     EXPECT_TRUE(QRectF({}, window->size()).contains(hints[0]));
     EXPECT_FALSE(
         hints[0].intersects(driver->ItemOf("ChatField")->mapRectToScene(driver->ItemOf("ChatField")->boundingRect())));
