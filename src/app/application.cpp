@@ -6,6 +6,7 @@
 #include "platform/phone/restarter.h"
 #include "platform/system/memory_return.h"
 #include "platform/system/settings_file.h"
+#include "platform/view/qt_translations.h"
 
 #include <csignal>
 #include <random>
@@ -52,6 +53,7 @@ Application::Application(int& argc, char** argv, const Options& options)
     qt_.emplace(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setDesktopFileName("velmo");
+    TranslateQtIntoJapanese();
 
     world_.emplace(std::random_device()());
     world_->log.verbose = log::ProcessLog().verbose = options.verbose || settings.config->DebugMode();

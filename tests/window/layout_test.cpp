@@ -171,7 +171,7 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     client.Click("ChatButton");
     simulation.Step();
     client.Click("PrivateToggle");
-    Write(client, "あとで個別に相談できますか😊🙏");
+    Write(client, "あとで相談できますか👍🏽🙏");
     Inspect("chat");
     InspectList("SendTargetDropdown", "recipients");
     app.Get<Dropdown>("SendTargetDropdown").Choose(1);
@@ -181,7 +181,8 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, Layout,
-                         testing::Values(Shape{"desktop", 800, 450}, Shape{"desktop", 1920, 1080},
+                         testing::Values(Shape{"desktop", 800, 450}, Shape{"desktop", 1280, 720},
+                                         Shape{"desktop", 1920, 1080}, Shape{"desktop", 390, 844},
                                          Shape{"mobile", 390, 844}, Shape{"mobile", 844, 390}),
                          testing::PrintToStringParamName());
 

@@ -48,7 +48,7 @@ Path CopyIntoFolder(const Path& source)
 Routine VelmoLocalFileManager::AddBackgroundImage(int presetCount, Callback<int> callback)
 {
     co_await NextFrame();
-    auto dialog = OpenFileDialog().Open("Select Background Image", {"Image Files", {"jpg", "jpeg", "png"}});
+    auto dialog = OpenFileDialog().Open("背景画像を選択", {"画像ファイル", {"jpg", "jpeg", "png"}});
     const Path chosen = co_await dialog;
 
     int index = -1;

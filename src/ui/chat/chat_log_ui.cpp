@@ -1,6 +1,7 @@
 #include "ui/chat/chat_log_ui.h"
 
 #include "platform/scene/scene_object.h"
+#include "platform/system/graphemes.h"
 #include "room/connection/velmo_room_manager.h"
 
 namespace velmo {
@@ -8,14 +9,6 @@ namespace velmo {
 namespace {
 
 constexpr int BubbleLineLength = 13;
-
-/// The UTF-16 units of the character that this UTF-8 byte begins; 0 for a byte that continues one.
-int UnitsBegunBy(unsigned char byte)
-{
-    if ((byte & 0xC0) == 0x80)
-        return 0;
-    return byte >= 0xF0 ? 2 : 1;
-}
 
 } // namespace
 
@@ -36,14 +29,13 @@ std::string ChatLogUI::InsertLineBreaks(std::string_view text, int lineLength)
 {
     std::string broken;
     int unitsInLine = 0;
-    for (const char byte : text) {
-        const int units = UnitsBegunBy(static_cast<unsigned char>(byte));
-        if (units > 0 && unitsInLine > 0 && unitsInLine + units > lineLength) {
+    for (const Grapheme& grapheme : SplitGraphemes(text)) {
+        if (unitsInLine > 0 && unitsInLine + grapheme.units > lineLength) {
             broken += '\n';
             unitsInLine = 0;
         }
-        unitsInLine += units;
-        broken += byte;
+        unitsInLine += grapheme.units;
+        broken += grapheme.text;
     }
     return broken;
 }
