@@ -2,6 +2,8 @@
 #include "server/matchmaker/room_id_ration.h"
 #include "transport/stage.h"
 
+#include <cstring>
+
 // A holder of the access key who probes the matchmaker for room ids, against the counselors and clients who share
 // its address or have their own.
 
@@ -188,6 +190,28 @@ TEST_F(RoomProbe, AnIPv6NetworkOfSixtyFourBitsIsOneAddress)
     EXPECT_FALSE(Read(neighbour, neighbour->Create(5, RoomNamed("b"))).success) << "the network's one match";
     EXPECT_TRUE(List(outside, "c").success);
     EXPECT_TRUE(Read(outside, outside->Create(5, RoomNamed("c"))).success);
+}
+
+TEST(RoomIdCount, KeepsRecordsForAFixedNumberOfAddressesAndRefusesTheNewIdsOfOthersUntilTheyRunOut)
+{
+    server::RoomIdRation ration(2);
+    const Time start{};
+    const auto address = [](std::size_t number) {
+        IpAddress ip{};
+        std::memcpy(ip.data(), &number, sizeof number);
+        return ip;
+    };
+    for (std::size_t number = 0; number < server::RoomIdRation::MaxAddresses; ++number)
+        ASSERT_TRUE(ration.Admits(address(number), "a", start));
+    const IpAddress newcomer = address(server::RoomIdRation::MaxAddresses);
+    EXPECT_FALSE(ration.Admits(newcomer, "a", start + 1min));
+    EXPECT_TRUE(ration.Admits(address(7), "b", start + 1min));
+    EXPECT_TRUE(ration.Knows(address(7), "a", start + 1min));
+
+    ration.Expire(start + server::RoomIdRation::Memory);
+    EXPECT_TRUE(ration.Admits(newcomer, "a", start + server::RoomIdRation::Memory));
+    EXPECT_TRUE(ration.Knows(address(7), "b", start + server::RoomIdRation::Memory));
+    EXPECT_FALSE(ration.Knows(address(8), "a", start + server::RoomIdRation::Memory));
 }
 
 } // namespace
