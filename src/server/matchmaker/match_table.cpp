@@ -185,10 +185,10 @@ Bytes MatchTable::Join(const Caller& caller, Entry& entry, Time now)
     // room can join its match, and to any other the match is as absent as one that never was.
     if (!entry.members.contains(caller.id) && !ration_.Knows(caller.address, *RoomOf(entry.match.data), now))
         return EncodeAnswer(false);
-    return Join(caller.id, entry);
+    return TakePlace(caller.id, entry);
 }
 
-Bytes MatchTable::Join(CallerId caller, Entry& entry)
+Bytes MatchTable::TakePlace(CallerId caller, Entry& entry)
 {
     if (!entry.members.contains(caller)) {
         if (entry.members.size() >= entry.capacity)

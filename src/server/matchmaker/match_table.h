@@ -56,7 +56,7 @@ private:
     Bytes Create(const Caller& caller, const transport::MatchRequest& request, transport::Time now);
     Bytes List(const Caller& caller, const transport::MatchRequest& request, transport::Time now);
     Bytes Join(const Caller& caller, Entry& entry, transport::Time now);
-    Bytes Join(CallerId caller, Entry& entry);
+    Bytes TakePlace(CallerId caller, Entry& entry);
     Bytes Leave(CallerId caller, const Entry& entry);
     Bytes SetData(const Caller& caller, Entry& entry, const transport::MatchData& data, transport::Time now);
 
