@@ -14,6 +14,16 @@ namespace velmo {
 
 namespace {
 
+/// Enough random bits that nobody finds a room by trying ids, as docs/operating.md reckons.
+constexpr std::size_t RoomIdSize = 16;
+
+std::string NewRoomId()
+{
+    std::array<std::uint8_t, RoomIdSize> bits{};
+    transport::FillRandomly(bits);
+    return transport::ToHex(bits);
+}
+
 struct LocalOptions {
     Path dir;
     Path accounts = ResourceFolder() / "accounts.toml";
@@ -46,7 +56,7 @@ private:
 
 void Serve(const LocalOptions& options)
 {
-    std::vector<Account> accounts = ReadAccounts(options.accounts);
+    std::vector<Account> accounts = ReadAccounts(options.accounts, NewRoomId);
     if (std::filesystem::create_directories(options.dir))
         std::filesystem::permissions(options.dir, std::filesystem::perms::owner_all);
 

@@ -92,6 +92,8 @@ void AddMatchmakerCommand(CLI::App& program)
         AddCommand(program, "matchmaker", "Keep the list in which clients find their rooms", options, start);
     AddNumber(command, "--max-matches", options->maxMatches, "Matches at one time", 1, transport::MaxMatches);
     AddNumber(command, "--max-matches-per-address", options->maxMatchesPerAddress, "Matches created from one address");
+    AddNumber(command, "--room-ids-per-address", options->roomIdsPerAddress,
+              "Distinct room ids that one address may ask about in an hour");
     AddNumber(command, "--max-connections", options->maxConnections, "Callers at one time");
     AddNumber(command, "--max-connections-per-address", options->maxConnectionsPerAddress, "Callers from one address");
 }

@@ -96,7 +96,7 @@ TEST_F(PreparationTest, AClientSkipsTheBackgroundAndStaleChoicesBecomeTheFirst)
     EXPECT_TRUE(app.Shows("LoginIndicator"));
     EXPECT_FALSE(app.Shows("BackgroundSelectionIndicator"));
     Click(app, "DecideButton");
-    EXPECT_EQ(app.Text("RoomId"), "10000001");
+    EXPECT_EQ(app.Text("RoomId"), simulation.web->RoomOf("client1@example.com"));
     Click(app, "LoginIndicator");
     EXPECT_FALSE(app.Shows("LoginIndicator"));
 }

@@ -69,8 +69,8 @@ TEST_F(Hosting, AListThatNamesNoRoomIdOrAnotherShowsNothingOfTheRoom)
     const std::vector<MatchData> filters{
         {},
         {{MatchKeyHostAddress, real.Text(MatchKeyHostAddress).value()}},
-        {{MatchKeyRoomId, "10000002"}},
-        {{MatchKeyRoomId, std::string(DemoRoom) + " "}},
+        {{MatchKeyRoomId, sim.web->RoomOf("early@example.com")}},
+        {{MatchKeyRoomId, DemoRoom + " "}},
     };
     transport::MatchmakerConnection stranger(outsider, sim.servers.Matchmaker());
     for (const MatchData& filter : filters)
