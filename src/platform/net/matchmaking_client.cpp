@@ -174,6 +174,7 @@ void MatchmakingClient::HandleEvent(const MatchmakerEvent& event)
     switch (event.kind) {
     case Connected:
         ready_ = true;
+        accessRefused_ = false;
         externalAddress_ = event.externalAddress;
         return;
     case Answer:
@@ -181,7 +182,10 @@ void MatchmakingClient::HandleEvent(const MatchmakerEvent& event)
             awaited.mapped()(event);
         return;
     case Lost: Disconnect(); return onLostConnection(event.reason);
-    case Failed: log::Warning("The matchmaker cannot be reached: {}", event.reason); return Disconnect();
+    case Failed:
+        log::Warning("The matchmaker cannot be reached: {}", event.reason);
+        accessRefused_ = event.accessRefused;
+        return Disconnect();
     }
 }
 

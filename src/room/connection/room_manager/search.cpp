@@ -31,6 +31,10 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
     const Pending<std::vector<Match>> found;
     auto search = GetFilteredMatch(found);
     co_await search;
+    if (MatchClient().IsAccessRefused()) {
+        log::Error("マッチメイキングサーバーがアクセスキーを受け付けない 設定の誤り");
+        co_return OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+    }
     const std::vector<Match> matches = SortMatchesByDate(found.Value());
     if (matches.empty()) {
         log::Info("ルームID[{}]にヒットするマッチなし", Game().RoomId());
@@ -53,7 +57,10 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
 
 Routine VelmoRoomManager::GetFilteredMatch(Pending<std::vector<Match>> result)
 {
-    for (int attempts = 0; !MatchClient().IsReady() && attempts < MaxRetryConnectMatchMakerCount; ++attempts) {
+    // A refused access key stays refused however often it is tried.
+    for (int attempts = 0; !MatchClient().IsReady() && !MatchClient().IsAccessRefused()
+         && attempts < MaxRetryConnectMatchMakerCount;
+         ++attempts) {
         auto connect = ConnectToMatchmaker();
         co_await connect;
     }
