@@ -140,8 +140,9 @@ void ShowFatalErrorWindow(const std::exception& error, int argc, char** argv)
         qt.emplace(argc, argv);
     const bool isSettings = dynamic_cast<const SettingsError*>(&error) != nullptr;
     const char* cause = isSettings ? "設定ファイルかデータフォルダを使えません。" : "予期しないエラーが起きました。";
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(FatalErrorTitle),
-                    QString::fromStdString(Format("{}\n下の内容を運営担当者へお伝えください。\n\n{}", cause, error.what())));
+    QMessageBox box(
+        QMessageBox::Critical, QString::fromUtf8(FatalErrorTitle),
+        QString::fromStdString(Format("{}\n下の内容を運営担当者へお伝えください。\n\n{}", cause, error.what())));
     // What the settings say, paths included, must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.addButton(QString::fromUtf8("閉じる"), QMessageBox::AcceptRole);

@@ -33,8 +33,9 @@ std::string ReadAccessKey(SettingsFile& file)
 {
     const std::string key = file.RequiredText("network.accessKey");
     if (key.size() < transport::MinAccessKeySize || key.size() > transport::MaxAccessKeySize)
-        file.Fail("network.accessKey", Format("must have {} to {} characters, as the servers' key has",
-                                              transport::MinAccessKeySize, transport::MaxAccessKeySize));
+        file.Fail("network.accessKey",
+                  Format("must have {} to {} characters, as the servers' key has", transport::MinAccessKeySize,
+                         transport::MaxAccessKeySize));
     return key;
 }
 

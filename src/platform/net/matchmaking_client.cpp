@@ -11,8 +11,10 @@ using transport::MatchmakerEvent;
 
 Routine MatchmakingClient::Connect()
 {
-    if (!connection_)
+    if (!connection_) {
+        accessRefused_ = false;
         connection_ = std::make_unique<MatchmakerConnection>(GetWorld().Service<transport::Network>(), matchmaker);
+    }
     while (connection_ && !ready_)
         co_await NextFrame();
 }

@@ -30,7 +30,8 @@ public:
     Routine Connect();
     void Disconnect();
     bool IsReady() const { return ready_; }
-    /// The last attempt to connect was refused for our access key, which only the operator can mend.
+    /// The last attempt to connect was refused for our access key, which only the operator can mend. Cleared by the
+    /// next attempt.
     bool IsAccessRefused() const { return accessRefused_; }
     /// Our address as the matchmaker sees it; empty until the first connection.
     const std::string& ExternalAddress() const { return externalAddress_; }

@@ -240,15 +240,22 @@ void VelmoRoomManager::OnClientGotError()
     if (_inRoom())
         return;
     log::Warning("入室していない状態（=入室試行状態）だったのでOnJoinRoomFailedをコールする");
-    OnJoinRoomFailed(JoinRoomFailedReason::InvalidRoom);
+    OnJoinRoomFailed(Network().WasAccessRefused() ? JoinRoomFailedReason::AccessRefused
+                                                  : JoinRoomFailedReason::InvalidRoom);
 }
 
 void VelmoRoomManager::OnFatalError()
 {
     log::Warning("FatalErorr(高確率でサーバーからの切断）が発生したので退室処理をする");
     const bool wasEntering = _isEnteringRoom();
+    // The counselor's own client is in the room before the relay answers, and the dialog below says why it ends.
+    const bool refused = Network().WasAccessRefused();
+    if (refused)
+        Game().DisconnectedWithReason = true;
     OnLeftRoom();
-    if (wasEntering)
+    if (refused)
+        OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+    else if (wasEntering)
         OnJoinRoomFailed(JoinRoomFailedReason::Unknown);
 }
 

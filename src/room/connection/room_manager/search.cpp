@@ -57,12 +57,12 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
 
 Routine VelmoRoomManager::GetFilteredMatch(Pending<std::vector<Match>> result)
 {
-    // A refused access key stays refused however often it is tried.
-    for (int attempts = 0; !MatchClient().IsReady() && !MatchClient().IsAccessRefused()
-         && attempts < MaxRetryConnectMatchMakerCount;
-         ++attempts) {
+    for (int attempts = 0; !MatchClient().IsReady() && attempts < MaxRetryConnectMatchMakerCount; ++attempts) {
         auto connect = ConnectToMatchmaker();
         co_await connect;
+        // A refused access key stays refused however often it is tried.
+        if (MatchClient().IsAccessRefused())
+            break;
     }
     if (!MatchClient().IsReady())
         log::Warning("マッチメイキングサーバーへの接続がタイムアウト");
