@@ -9,8 +9,10 @@
 namespace velmo {
 namespace {
 
+/// The daemon returns before its name is on the bus.
 constexpr const char* UnlockedKeyring =
-    "echo -n unlock | gnome-keyring-daemon --unlock --components=secrets >/dev/null";
+    "echo -n unlock | gnome-keyring-daemon --unlock --components=secrets >/dev/null\n"
+    "gdbus wait --session --timeout 30 org.freedesktop.secrets";
 
 /// Runs keychain-probe with `arguments` after `setUp`, and checks that the secret is in no file afterwards.
 std::string RunInSession(const std::string& setUp, const std::string& arguments = {}, const std::string& tearDown = {})
