@@ -20,6 +20,8 @@ void AddOptions(CLI::App& program, Options& options)
     program.add_option("--microphone", options.microphone, "Offer only this microphone; \"none\" leaves none")
         ->type_name("NAME");
     program.add_flag("--verbose", options.verbose, "Also log ordinary lines, which quote what people said");
+    program.add_flag("--errors-in-window", options.errorsInWindow,
+                     "Also show an error that ends the start in a window, for a start from the desktop");
 }
 
 } // namespace velmo

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/system/files.h"
+#include "platform/transport/security/secrets.h"
 #include "server/matchmaker/socket_matchmaker.h"
 #include "server/relay/socket_relay.h"
 #include "server/termination.h"
@@ -14,11 +15,11 @@
 namespace velmo {
 
 using namespace server;
+using transport::MaxAccessKeySize;
+using transport::MinAccessKeySize;
 
 namespace {
 
-constexpr std::size_t MinAccessKeySize = 16;
-constexpr std::size_t MaxAccessKeySize = 256;
 constexpr std::size_t MaxSecretFileSize = 64 * 1024;
 constexpr unsigned UsualRelayThreads = 4;
 

@@ -158,6 +158,21 @@ TEST_F(LoginTest, WithoutProtectedStorageTheToggleSaysThatOnlyTheAddressIsKept)
     EXPECT_FALSE(restarted.Shows("PasswordNotKept"));
 }
 
+TEST_F(LoginTest, AKeychainThatRefusesThePasswordShowsTheNoteBackAtTheLogin)
+{
+    SimulatedApp& app = simulation.Launch();
+    app.storage->credentials.locked = true;
+    app.Click("RememberToggle");
+    simulation.Step();
+    EXPECT_FALSE(app.Shows("PasswordNotKept"));
+    app.LogIn("client1@example.com");
+    EXPECT_TRUE(app.Game().LoggedIn());
+    app.Click("LoginIndicator");
+    EXPECT_TRUE(app.Shows("PasswordNotKept"));
+    EXPECT_EQ(app.storage->credentials.secret, "");
+    EXPECT_EQ(app.storage->preferences.GetString("Password"), "");
+}
+
 TEST_F(LoginTest, APasswordThatIsNotRememberedDoesNotStayInItsField)
 {
     SimulatedApp& app = simulation.Launch();

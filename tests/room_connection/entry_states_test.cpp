@@ -272,8 +272,10 @@ std::vector<Story> Stories()
              t.sim.servers.StopMatchmaker();
              Press(app);
              t.Watch(app, 1);
-             app.Click("LoginIndicator");
-             ReachEntryPanel(app, "client1");
+             app.Click("AvatarSelectionIndicator");
+             t.sim.Step();
+             app.Click("DecideButton");
+             t.sim.Step();
              app.Click("EnterRoomButton");
              t.Watch(app, 1);
              EXPECT_EQ(std::ranges::count(app.log, "TryEnterRoom"), 2);

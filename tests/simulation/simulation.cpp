@@ -50,13 +50,13 @@ bool Simulation::RunUntil(const std::function<bool()>& condition, double seconds
     return true;
 }
 
-std::string Simulation::Configuration() const
+std::string Simulation::Configuration(const std::string& accessKey) const
 {
     const auto table = [](std::string_view name, const transport::ServerAccess& server) {
         return Format("[network.{}]\nhost = '{}'\nport = {}\nfingerprint = '{}'\n", name, server.address.host,
                       server.address.port, server.fingerprint);
     };
-    return Format("[network]\naccessKey = '{}'\n", MemoryServers::AccessKey) + table("matchmaker", servers.Matchmaker())
+    return Format("[network]\naccessKey = '{}'\n", accessKey) + table("matchmaker", servers.Matchmaker())
         + table("relay", servers.Relay()) + Format("[web]\napiHost = '{0}'\nprobePage = '{0}/'\n", MemoryWeb::Host);
 }
 

@@ -40,7 +40,7 @@ private:
     friend class SimulatedApp;
 
     /// The settings that lead an application to this simulation's servers.
-    std::string Configuration() const;
+    std::string Configuration(const std::string& accessKey) const;
     void Enter(World& world);
 
     std::list<SimulatedApp> apps_;

@@ -32,9 +32,9 @@ Bytes ReadPictureFile(const Path& path)
     return content;
 }
 
-Path CopyIntoFolder(const Path& source)
+/// Throws when the picture cannot be written, as on a full or read-only disk.
+Path SaveInFolder(const Path& source, const Bytes& content)
 {
-    const Bytes content = ReadPictureFile(source);
     std::filesystem::create_directories(Folder());
     Path target = Folder() / source.filename();
     for (int counter = 1; std::filesystem::exists(target); ++counter)
@@ -45,6 +45,26 @@ Path CopyIntoFolder(const Path& source)
 
 } // namespace
 
+std::optional<Path> VelmoLocalFileManager::CopyIntoFolder(const Path& source)
+{
+    Bytes content;
+    try {
+        content = ReadPictureFile(source);
+    } catch (const std::runtime_error& error) {
+        log::Error("The background was not added. {}", error.what());
+        VelmoGameManager::Instance()->ShowDialog(
+            "この画像は追加できませんでした。\n別のJPEGかPNGの画像をお試しください。");
+        return std::nullopt;
+    }
+    try {
+        return SaveInFolder(source, content);
+    } catch (const std::runtime_error& error) {
+        log::Error("The background could not be saved. {}", error.what());
+        VelmoGameManager::Instance()->ShowDialog(CouldNotSaveText);
+        return std::nullopt;
+    }
+}
+
 Routine VelmoLocalFileManager::AddBackgroundImage(int presetCount, Callback<int> callback)
 {
     co_await NextFrame();
@@ -52,17 +72,12 @@ Routine VelmoLocalFileManager::AddBackgroundImage(int presetCount, Callback<int>
     const Path chosen = co_await dialog;
 
     int index = -1;
-    try {
-        if (!chosen.empty()) {
-            const Path target = CopyIntoFolder(chosen);
+    if (!chosen.empty()) {
+        if (const std::optional<Path> target = CopyIntoFolder(chosen)) {
             const Sprites list = LocalList().value_or(Sprites());
-            if (const auto added = std::ranges::find(list, target, &Sprite::File); added != list.end())
+            if (const auto added = std::ranges::find(list, *target, &Sprite::File); added != list.end())
                 index = presetCount + static_cast<int>(added - list.begin());
         }
-    } catch (const std::runtime_error& error) {
-        log::Error("The background was not added. {}", error.what());
-        VelmoGameManager::Instance()->ShowDialog(
-            "この画像は追加できませんでした。\n別のJPEGかPNGの画像をお試しください。");
     }
     callback(index);
 }

@@ -11,8 +11,10 @@ using transport::MatchmakerEvent;
 
 Routine MatchmakingClient::Connect()
 {
-    if (!connection_)
+    if (!connection_) {
+        accessRefused_ = false;
         connection_ = std::make_unique<MatchmakerConnection>(GetWorld().Service<transport::Network>(), matchmaker);
+    }
     while (connection_ && !ready_)
         co_await NextFrame();
 }
@@ -174,6 +176,7 @@ void MatchmakingClient::HandleEvent(const MatchmakerEvent& event)
     switch (event.kind) {
     case Connected:
         ready_ = true;
+        accessRefused_ = false;
         externalAddress_ = event.externalAddress;
         return;
     case Answer:
@@ -181,7 +184,10 @@ void MatchmakingClient::HandleEvent(const MatchmakerEvent& event)
             awaited.mapped()(event);
         return;
     case Lost: Disconnect(); return onLostConnection(event.reason);
-    case Failed: log::Warning("The matchmaker cannot be reached: {}", event.reason); return Disconnect();
+    case Failed:
+        log::Warning("The matchmaker cannot be reached: {}", event.reason);
+        accessRefused_ = event.accessRefused;
+        return Disconnect();
     }
 }
 

@@ -30,6 +30,9 @@ public:
     Routine Connect();
     void Disconnect();
     bool IsReady() const { return ready_; }
+    /// The last attempt to connect was refused for our access key, which only the operator can mend. Cleared by the
+    /// next attempt.
+    bool IsAccessRefused() const { return accessRefused_; }
     /// Our address as the matchmaker sees it; empty until the first connection.
     const std::string& ExternalAddress() const { return externalAddress_; }
 
@@ -78,6 +81,7 @@ private:
 
     std::unique_ptr<transport::MatchmakerConnection> connection_;
     bool ready_ = false;
+    bool accessRefused_ = false;
     std::string externalAddress_;
     std::optional<Match> current_;
     /// The last match that this client created, which outlives the connection.

@@ -28,6 +28,8 @@ struct MatchmakerEvent {
     MatchTicket ticket{};
     std::string externalAddress;
     std::string reason;
+    /// With `Failed`: the matchmaker does not take our access key.
+    bool accessRefused = false;
 };
 
 /// One connection to the matchmaker, for the main thread. It connects on construction and never again; the

@@ -20,7 +20,8 @@ class VelmoRoomManager : public RoomController {
 public:
     using JoinRoomFailedReason = velmo::JoinRoomFailedReason;
 
-    static constexpr auto NickNameKey = "NickName";
+    /// Where the nick name of each account is remembered, so that the next user of a shared device never sees it.
+    static std::string NickNameKey(const std::string& userId) { return "NickName:" + userId; }
 
     /// The local client has connected. On the host it runs again when the match has been created.
     Callback<> OnEnteredRoom;
@@ -55,6 +56,9 @@ public:
     void TryEnterRoom(const std::string& nickName, const std::string& comment);
     /// Ends the attempt, whether it is waiting, searching or connecting.
     void CancelJoiningRoom();
+    /// Ends whatever an attempt that has not reached the room left running, released or not: its search, its wait,
+    /// its client and its host. For going back to the login, after which another user may log in.
+    void AbandonAttempt();
 
     // Admission.
     /// On every peer, for each player whose role has become known.
@@ -110,6 +114,9 @@ private:
     /// A client start waits for its outcome, and the entry timer runs.
     bool _waitingForJoininRoomResult() const;
     bool _inRoom() const { return std::holds_alternative<room_entry::InRoom>(state_); }
+    /// Whether a connection may take this peer into the room: the user who is logged in pressed the enter button for
+    /// the attempt that is under way, or is in the room already.
+    bool MayEnter() const;
     /// Points to the entry timer while one runs.
     float* EntryTimer();
     /// Lifts the guard of an attempt without ending it.
@@ -170,6 +177,8 @@ private:
 
     std::string myNickName_;
     std::string myComment_;
+    /// The user who pressed the enter button for the current attempt.
+    std::string attemptUserId_;
     room_entry::RoomEntryState state_;
     /// Runs only while this peer hosts the room, and is kept from one visit to the next.
     float matchExsitanceCheckTimer = 0;

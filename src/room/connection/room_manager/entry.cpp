@@ -70,7 +70,8 @@ void VelmoRoomManager::TryEnterRoom(const std::string& nickName, const std::stri
     _invalidRoomIds.clear();
     myNickName_ = nickName;
     myComment_ = comment;
-    Preferences().SetString(NickNameKey, nickName);
+    attemptUserId_ = Game().UserId();
+    Preferences().SetString(NickNameKey(attemptUserId_), nickName);
     // The search runs up to its first wait here, and may have ended the state already.
     RoutineHandle search = StartRoutine(GetRoomListAndJoin());
     if (auto* searching = std::get_if<Searching>(&state_))
@@ -82,6 +83,21 @@ void VelmoRoomManager::CancelJoiningRoom()
     EndWaiting(EndAttempt(Idle{}));
     if (!_inRoom())
         LeaveRoom();
+}
+
+void VelmoRoomManager::AbandonAttempt()
+{
+    if (std::holds_alternative<Idle>(state_) || std::holds_alternative<Entering>(state_) || _inRoom())
+        return;
+    log::Info("ログイン画面に戻ったので入室処理を中止する state={}", EntryStateName());
+    CancelJoiningRoom();
+}
+
+bool VelmoRoomManager::MayEnter() const
+{
+    if (_inRoom())
+        return true;
+    return !std::holds_alternative<Idle>(state_) && Game().LoggedIn() && Game().UserId() == attemptUserId_;
 }
 
 void VelmoRoomManager::StartConnecting()
@@ -110,6 +126,10 @@ void VelmoRoomManager::TickEntryTimer()
 void VelmoRoomManager::OnJoinedRoom()
 {
     log::Info("OnJoinedRoom");
+    if (!MayEnter()) {
+        log::Warning("この入室は今ログインしている利用者が始めたものではないので接続を切る");
+        return LeaveRoom();
+    }
     // Until the steps are done a failure among them still counts as a failed entry.
     EndWaiting(EndAttempt(Entering{}));
     OnEnteredRoom();
@@ -220,15 +240,22 @@ void VelmoRoomManager::OnClientGotError()
     if (_inRoom())
         return;
     log::Warning("入室していない状態（=入室試行状態）だったのでOnJoinRoomFailedをコールする");
-    OnJoinRoomFailed(JoinRoomFailedReason::InvalidRoom);
+    OnJoinRoomFailed(Network().WasAccessRefused() ? JoinRoomFailedReason::AccessRefused
+                                                  : JoinRoomFailedReason::InvalidRoom);
 }
 
 void VelmoRoomManager::OnFatalError()
 {
     log::Warning("FatalErorr(高確率でサーバーからの切断）が発生したので退室処理をする");
     const bool wasEntering = _isEnteringRoom();
+    // The counselor's own client is in the room before the relay answers, and the dialog below says why it ends.
+    const bool refused = Network().WasAccessRefused();
+    if (refused)
+        Game().DisconnectedWithReason = true;
     OnLeftRoom();
-    if (wasEntering)
+    if (refused)
+        OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+    else if (wasEntering)
         OnJoinRoomFailed(JoinRoomFailedReason::Unknown);
 }
 

@@ -31,6 +31,10 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
     const Pending<std::vector<Match>> found;
     auto search = GetFilteredMatch(found);
     co_await search;
+    if (MatchClient().IsAccessRefused()) {
+        log::Error("マッチメイキングサーバーがアクセスキーを受け付けない 設定の誤り");
+        co_return OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+    }
     const std::vector<Match> matches = SortMatchesByDate(found.Value());
     if (matches.empty()) {
         log::Info("ルームID[{}]にヒットするマッチなし", Game().RoomId());
@@ -56,6 +60,9 @@ Routine VelmoRoomManager::GetFilteredMatch(Pending<std::vector<Match>> result)
     for (int attempts = 0; !MatchClient().IsReady() && attempts < MaxRetryConnectMatchMakerCount; ++attempts) {
         auto connect = ConnectToMatchmaker();
         co_await connect;
+        // A refused access key stays refused however often it is tried.
+        if (MatchClient().IsAccessRefused())
+            break;
     }
     if (!MatchClient().IsReady())
         log::Warning("マッチメイキングサーバーへの接続がタイムアウト");
