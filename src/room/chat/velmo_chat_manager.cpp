@@ -4,6 +4,7 @@
 #include "platform/system/text.h"
 #include "room/chat/velmo_player_text_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"
+#include "room/connection/velmo_room_manager.h"
 
 #include <algorithm>
 
@@ -77,6 +78,11 @@ bool VelmoChatManager::SendTextMessage(const std::string& text, bool isPrivate, 
     if (IsBlank(text)) {
         log::Info("本文が空なのでテキストメッセージの送信をキャンセル");
         return true;
+    }
+    // The host takes no line from a user who has no name in the room yet, so the text stays in the field.
+    if (VelmoRoomManager::LocalPlayerNickName().empty()) {
+        log::Info("ニックネームが決まるまで送信しない");
+        return false;
     }
     const NullableString recipient = isPrivate ? recipientUserId : std::nullopt;
     if (isPrivate && !VelmoPlayerManager::WithUserId(recipient)) {

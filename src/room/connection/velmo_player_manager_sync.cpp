@@ -38,6 +38,9 @@ void VelmoPlayerManager::AcceptNickName(const NullableString& name)
         return playerNickName.Set(std::nullopt);
     // Each entry of the chat log begins with a nick name and a colon, so neither may come from a name.
     const std::string wanted = ShownNickName(*name);
+    // What was not UTF-8 has become three bytes a byte.
+    if (wanted.size() > LongestNickName)
+        throw ProtocolError("the nick name is too long");
     // The host keeps to the rule that every honest client keeps, so that nobody can pose as another in the room.
     const auto isTaken = [this](const std::string& key) {
         return std::ranges::any_of(PlayerList(), [&](const Handle<VelmoPlayerManager>& other) {
