@@ -67,6 +67,10 @@ public:
     /// For the host: whether the client's player object is among the first `MaxPlayerCount` of the room. A client
     /// beyond them has only until it leaves by itself, and is sent no chat line in that time.
     static bool HasPlaceInRoom(const NetworkConnection& client);
+    /// For the host, as the client gives its user id: the lowest of the client places, 1 to `MaxPlayerCount` - 1,
+    /// that no other open connection holds; none when the client has no place in the room. So one who leaves and
+    /// comes back, under whatever id, takes up the same place again while the others keep theirs.
+    static std::optional<int> FreePlaceFor(const NetworkConnection& client);
 
     // Leaving.
     void LeaveRoom() override;

@@ -15,8 +15,8 @@ constexpr int BubbleLineLength = 13;
 void ChatLogUI::SetLog(const std::string& senderNickName, const std::string& message, bool isMine,
                        const std::string& recipientNickName)
 {
-    log::Info("チャットログUI生成\nsenderNickName={0}\nmessage={1}\nisMine={2}\nrecipientNickName={3}", senderNickName,
-              message, isMine, recipientNickName);
+    // Neither what was said nor a nick name goes into the log.
+    log::Info("チャットログUI生成 isMine={0} isPrivate={1}", isMine, !recipientNickName.empty());
     nameText->text = senderNickName;
     messageText->text = InsertLineBreaks(message, BubbleLineLength);
     background->sprite = isMine ? myBackgroundSprite : otherBackgroundSprite;
