@@ -84,6 +84,12 @@ public:
         VelmoRoomManager::StopClientTest();
     }
 
+    void StartClient(SimulatedApp& app)
+    {
+        app.Enter();
+        VelmoRoomManager::StartClientTest();
+    }
+
     double Now() const { return std::chrono::duration<double>(sim.clock->Now().time_since_epoch()).count(); }
 
 private:
@@ -246,6 +252,20 @@ std::vector<Story> Stories()
              t.Watch(app, 3);
          },
          then({"[searching]", "[connecting]", "ended"}, enters)},
+        {"AClientStartedAgainIsSparedByTheTimerWhileItConnects",
+         "client1",
+         [](Fixture& t, SimulatedApp& app) {
+             SimulatedApp& counselor = EnterRoom(t.sim, "counselor");
+             Press(app);
+             t.WatchUntil(app, "connecting");
+             // Heard again only after the attempt's 10 s, the host lets the second start connect just after them.
+             counselor.network->Stall(10500ms);
+             t.StopClient(app);
+             t.Watch(app, 3);
+             t.StartClient(app);
+             t.Watch(app, 10);
+         },
+         {"[searching]", "[connecting]", "ended", "ended", "entered", "chat", "[in the room]"}},
         {"WithoutInternetTheAttemptEnds",
          "client1",
          [](Fixture& t, SimulatedApp& app) {
@@ -280,6 +300,22 @@ std::vector<Story> Stories()
              EXPECT_EQ(std::ranges::count(app.log, "既に入室処理中なのでキャンセル"), 0);
          },
          {"[searching]"}},
+        {"APressAfterGoingBackToTheAvatarsStartsTheSearchAnew",
+         "client1",
+         [](Fixture& t, SimulatedApp& app) {
+             t.sim.servers.StopMatchmaker();
+             Press(app);
+             t.Watch(app, 5);
+             app.Click("AvatarSelectionIndicator");
+             app.Click("DecideButton");
+             Press(app);
+             // The first search would give up on the matchmaker now, 10 s after it began; the second goes on.
+             t.Watch(app, 7);
+             t.seen.emplace_back("12 s");
+             t.Watch(app, 5);
+         },
+         {"[searching]", "12 s", "dialog", "[waiting for the room]"},
+         WaitingDialog},
         {"PuttingThePhoneAwayEndsTheSearch",
          "client1",
          [](Fixture& t, SimulatedApp& app) {
