@@ -33,9 +33,11 @@ struct Seen {
 class EntryStates : public Seen, public RoomFixture, public testing::WithParamInterface<Story> {
 public:
     using RoomFixture::Matches;
+    using RoomFixture::Notices;
     using RoomFixture::outsider;
     using RoomFixture::publishers;
     using RoomFixture::sim;
+    using RoomFixture::Unpublish;
 
     SimulatedApp& Watched(const std::string& account)
     {
@@ -198,6 +200,38 @@ std::vector<Story> Stories()
          },
          {"ended", "dialog", "ended", "[idle]", "[searching]", "[starting the host]", "ended", "entered", "chat",
           "[in the room]", "ended", "entered"}},
+        {"ACounselorWarnedBeforeItsMatchExistsIsNotWarnedAgainThatVisit",
+         "counselor",
+         [](Fixture& t, SimulatedApp& app) {
+             // The refresh's count goes on from this visit into the next, where it comes due at once.
+             Press(app);
+             ASSERT_TRUE(t.sim.RunUntil([&] { return HasEntered(app); }));
+             t.Watch(app, 27);
+             app.Game().LeaveCounSelingRoom();
+             t.Watch(app, 2);
+             ReachEntryPanel(app, "counselor");
+             t.Record(app);
+             t.seen.clear();
+             // A slow relay holds up the match, so that the refresh is first to find a stranger's.
+             t.sim.servers.relayMachine.SetLag(1500ms);
+             Press(app);
+             t.WatchUntil(app, "in the room");
+             t.PublishElsewhere(app);
+             t.Watch(app, 3);
+             t.Unpublish();
+             app.Click("OkButton");
+             t.Watch(app, 5);
+             t.sim.servers.relayMachine.SetLag({});
+             // After a restart the matchmaker has forgotten the match, and the stranger is quicker again.
+             t.sim.servers.StopMatchmaker();
+             t.Watch(app, 1);
+             t.sim.servers.StartMatchmaker();
+             t.PublishElsewhere(app);
+             t.Watch(app, 40);
+             EXPECT_THAT(t.Notices(app, "waiting.php", "reason"), ElementsAre("System:RoomHostedElsewhere"));
+         },
+         {"[searching]", "[starting the host]", "ended", "entered", "chat", "[in the room]", "dialog", "ended",
+          "entered"}},
         {"TheMatchmakerIsLostWhileSearching",
          "counselor",
          [](Fixture& t, SimulatedApp& app) {
