@@ -9,7 +9,6 @@
 #include "server/relay/socket_relay.h"
 #include "server/termination.h"
 
-
 namespace velmo {
 
 namespace {

@@ -63,8 +63,9 @@ public:
         constexpr std::size_t Block = 4096;
         std::ofstream filler(Disk() / "filler", std::ios::binary);
         const std::string block(Block, 'f');
-        for (int blocks = 0; blocks < 64 && filler.write(block.data(), Block).flush(); ++blocks) {
-        }
+        // A disk of 16 blocks, of which the settings take one.
+        for (int blocks = 0; blocks < 16 && filler.write(block.data(), Block).flush(); ++blocks)
+            continue;
         filler.close();
         const std::uintmax_t size = std::filesystem::file_size(Disk() / "filler");
         std::filesystem::resize_file(Disk() / "filler", size - size % Block - Block);
@@ -139,7 +140,8 @@ TEST(ServerProgram, LocalKeepsEachNoticeWholeOnAFullDiskAndTakesThemAgainOnceThe
     kept.push_back("after");
     EXPECT_EQ(NickNames(local.Disk() / "server/notices.jsonl"), kept);
     const std::string errors = local.process.Errors();
-    EXPECT_THAT(errors, HasSubstr("notices.jsonl: refusing notices, as they cannot be written: No space left on device"));
+    EXPECT_THAT(errors,
+                HasSubstr("notices.jsonl: refusing notices, as they cannot be written: No space left on device"));
     EXPECT_EQ(errors.find("refusing"), errors.rfind("refusing")) << errors;
     EXPECT_THAT(errors, HasSubstr("taking notices again"));
 }

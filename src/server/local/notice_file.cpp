@@ -48,7 +48,7 @@ NoticeFile::NoticeFile(Path path)
 {
     if (descriptor_ < 0)
         throw FileError(path_, Cause(errno));
-    struct stat status {};
+    struct stat status { };
     const long long size = fstat(descriptor_, &status) == 0 ? status.st_size : -1;
     const long long whole = size < 0 ? -1 : EndOfLastLine(descriptor_, size);
     if (whole < 0 || (whole < size && !CutBackTo(whole))) {
@@ -69,7 +69,7 @@ bool NoticeFile::Append(std::string_view line)
 {
     if (unfinishedFrom_ >= 0 && !CutBackTo(unfinishedFrom_))
         return Refuse(errno);
-    struct stat status {};
+    struct stat status { };
     if (fstat(descriptor_, &status) != 0)
         return Refuse(errno);
 
