@@ -33,9 +33,11 @@ struct Seen {
 class EntryStates : public Seen, public RoomFixture, public testing::WithParamInterface<Story> {
 public:
     using RoomFixture::Matches;
+    using RoomFixture::Notices;
     using RoomFixture::outsider;
     using RoomFixture::publishers;
     using RoomFixture::sim;
+    using RoomFixture::Unpublish;
 
     SimulatedApp& Watched(const std::string& account)
     {
@@ -82,6 +84,12 @@ public:
     {
         app.Enter();
         VelmoRoomManager::StopClientTest();
+    }
+
+    void StartClient(SimulatedApp& app)
+    {
+        app.Enter();
+        VelmoRoomManager::StartClientTest();
     }
 
     double Now() const { return std::chrono::duration<double>(sim.clock->Now().time_since_epoch()).count(); }
@@ -192,6 +200,38 @@ std::vector<Story> Stories()
          },
          {"ended", "dialog", "ended", "[idle]", "[searching]", "[starting the host]", "ended", "entered", "chat",
           "[in the room]", "ended", "entered"}},
+        {"ACounselorWarnedBeforeItsMatchExistsIsNotWarnedAgainThatVisit",
+         "counselor",
+         [](Fixture& t, SimulatedApp& app) {
+             // The refresh's count goes on from this visit into the next, where it comes due at once.
+             Press(app);
+             ASSERT_TRUE(t.sim.RunUntil([&] { return HasEntered(app); }));
+             t.Watch(app, 27);
+             app.Game().LeaveCounSelingRoom();
+             t.Watch(app, 2);
+             ReachEntryPanel(app, "counselor");
+             t.Record(app);
+             t.seen.clear();
+             // A slow relay holds up the match, so that the refresh is first to find a stranger's.
+             t.sim.servers.relayMachine.SetLag(1500ms);
+             Press(app);
+             t.WatchUntil(app, "in the room");
+             t.PublishElsewhere(app);
+             t.Watch(app, 3);
+             t.Unpublish();
+             app.Click("OkButton");
+             t.Watch(app, 5);
+             t.sim.servers.relayMachine.SetLag({});
+             // After a restart the matchmaker has forgotten the match, and the stranger is quicker again.
+             t.sim.servers.StopMatchmaker();
+             t.Watch(app, 1);
+             t.sim.servers.StartMatchmaker();
+             t.PublishElsewhere(app);
+             t.Watch(app, 40);
+             EXPECT_THAT(t.Notices(app, "waiting.php", "reason"), ElementsAre("System:RoomHostedElsewhere"));
+         },
+         {"[searching]", "[starting the host]", "ended", "entered", "chat", "[in the room]", "dialog", "ended",
+          "entered"}},
         {"TheMatchmakerIsLostWhileSearching",
          "counselor",
          [](Fixture& t, SimulatedApp& app) {
@@ -246,6 +286,20 @@ std::vector<Story> Stories()
              t.Watch(app, 3);
          },
          then({"[searching]", "[connecting]", "ended"}, enters)},
+        {"AClientStartedAgainIsSparedByTheTimerWhileItConnects",
+         "client1",
+         [](Fixture& t, SimulatedApp& app) {
+             SimulatedApp& counselor = EnterRoom(t.sim, "counselor");
+             Press(app);
+             t.WatchUntil(app, "connecting");
+             // Heard again only after the attempt's 10 s, the host lets the second start connect just after them.
+             counselor.network->Stall(10500ms);
+             t.StopClient(app);
+             t.Watch(app, 3);
+             t.StartClient(app);
+             t.Watch(app, 10);
+         },
+         {"[searching]", "[connecting]", "ended", "ended", "entered", "chat", "[in the room]"}},
         {"WithoutInternetTheAttemptEnds",
          "client1",
          [](Fixture& t, SimulatedApp& app) {
@@ -282,6 +336,22 @@ std::vector<Story> Stories()
              EXPECT_EQ(std::ranges::count(app.log, "既に入室処理中なのでキャンセル"), 0);
          },
          {"[searching]"}},
+        {"APressAfterGoingBackToTheAvatarsStartsTheSearchAnew",
+         "client1",
+         [](Fixture& t, SimulatedApp& app) {
+             t.sim.servers.StopMatchmaker();
+             Press(app);
+             t.Watch(app, 5);
+             app.Click("AvatarSelectionIndicator");
+             app.Click("DecideButton");
+             Press(app);
+             // The first search would give up on the matchmaker now, 10 s after it began; the second goes on.
+             t.Watch(app, 7);
+             t.seen.emplace_back("12 s");
+             t.Watch(app, 5);
+         },
+         {"[searching]", "12 s", "dialog", "[waiting for the room]"},
+         WaitingDialog},
         {"PuttingThePhoneAwayEndsTheSearch",
          "client1",
          [](Fixture& t, SimulatedApp& app) {
