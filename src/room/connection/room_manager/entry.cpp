@@ -71,6 +71,8 @@ void VelmoRoomManager::TryEnterRoom(const std::string& nickName, const std::stri
     myNickName_ = nickName;
     myComment_ = comment;
     Preferences().SetString(NickNameKey, nickName);
+    // A room that this user hosted is known as its own, also after the application that hosted it ended.
+    MatchClient().SetClaimant(Game().UserId());
     // The search runs up to its first wait here, and may have ended the state already.
     RoutineHandle search = StartRoutine(GetRoomListAndJoin());
     if (auto* searching = std::get_if<Searching>(&state_))
