@@ -6,6 +6,7 @@
 namespace velmo {
 
 /// `HostedElsewhere`: the counselor found its room published by another application, which it never enters.
+/// `MatchRefused`: the matchmaker did not publish the room of a counselor who hosts it, as when its list is full.
 enum class JoinRoomFailedReason {
     RoomNotFound,
     PlayerCountMax,
@@ -14,12 +15,13 @@ enum class JoinRoomFailedReason {
     NoInternetConnection,
     Unknown,
     HostedElsewhere,
+    MatchRefused,
 };
 
 constexpr std::string_view ToString(JoinRoomFailedReason reason)
 {
     constexpr std::array names{"RoomNotFound",         "PlayerCountMax", "InvalidRoom",    "Timeout",
-                               "NoInternetConnection", "Unknown",        "HostedElsewhere"};
+                               "NoInternetConnection", "Unknown",        "HostedElsewhere", "MatchRefused"};
     return names.at(static_cast<std::size_t>(reason));
 }
 
@@ -35,6 +37,7 @@ constexpr std::string_view JoinRoomFailedMessages(JoinRoomFailedReason reason)
         "原因不明",
         "この相談室は、すでに別の場所で\n開かれています。\n"
         "安全のため入室を中止しました。\n運営担当者へご連絡ください。",
+        "相談室を公開できませんでした",
     };
     return messages.at(static_cast<std::size_t>(reason));
 }
@@ -50,6 +53,7 @@ constexpr std::string_view JoinRoomFailedReasonString(JoinRoomFailedReason reaso
         "System:NoInternetConnection",
         "System:SystemError",
         "System:RoomHostedElsewhere",
+        "System:RoomNotPublished",
     };
     return codes.at(static_cast<std::size_t>(reason));
 }

@@ -96,8 +96,12 @@ private:
 
     // Search.
     Routine GetRoomListAndJoin();
-    /// Gives the room's matches, none of them when the search failed.
+    /// Gives the room's matches that a client may join, none of them when the search failed.
     Routine GetFilteredMatch(Pending<std::vector<Match>> result);
+    /// Gives every match of the room, whatever else it holds; none when the matchmaker gave no list.
+    Routine ListRoomMatches(Pending<MatchList> result);
+    /// Among them is one that this user did not create, in this run or an earlier one.
+    bool HoldsMatchOfAnother(const MatchList& matches) const;
     /// What a list names: the matchmaker answers with nothing but the match of this room.
     static MatchData RoomFilter();
     /// One attempt, and the pause that follows each.
@@ -150,9 +154,10 @@ private:
     void StartHeartbeat();
     Routine CheckMatchExistenceAndRegister();
     Routine RecreateMatchIfMissing();
+    /// For a host whose room clients cannot find: the room is published by another application, or the matchmaker
+    /// refused its match. Once a visit, tells the counselor and the back-end, and keeps trying to publish the room.
+    void WarnOfUnreachableRoom(JoinRoomFailedReason reason);
     /// Brings the next heartbeat forward, for a host whose match could not be created.
-    /// Once a visit, tells the counselor and the back-end, and keeps trying to publish the room.
-    void WarnOfRoomHostedElsewhere();
     void RetryMatchCreationSoon();
     Routine UpdatePlayerCountMatchData() const;
 

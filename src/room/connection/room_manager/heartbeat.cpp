@@ -15,6 +15,8 @@ constexpr float PauseAfterRefusedCreation = 2;
 constexpr std::string_view RoomHostedElsewhereWhileHosting =
     "この相談室が、別の場所でも開かれています。\n相談者がそちらに案内されるおそれがあります。\n"
     "運営担当者へご連絡ください。";
+constexpr std::string_view RoomNotPublishedWhileHosting =
+    "相談者がこの相談室を\n見つけられない状態です。\n準備は自動で続けていますので、\n運営担当者へご連絡ください。";
 
 MatchData PlayerCountData()
 {
@@ -80,17 +82,17 @@ Routine VelmoRoomManager::CheckMatchExistenceAndRegister()
 
 Routine VelmoRoomManager::RecreateMatchIfMissing()
 {
-    const Pending<std::vector<Match>> found;
-    auto search = GetFilteredMatch(found);
-    co_await search;
-    if (!found.Value().empty()) {
-        if (MatchClient().CurrentMatch())
-            co_return log::Info("同IDのマッチの存在を検索結果に発見（ゴーストマッチの可能性もあり）");
-        // Without a match of our own, the one found may be ours, about to end with our last connection, which our
-        // creation takes back. Any other has been published by another application, which clients would then reach.
-        if (!MatchClient().CreatedMatch(found.Value().front()))
-            co_return WarnOfRoomHostedElsewhere();
-    }
+    const Pending<MatchList> listed;
+    auto list = ListRoomMatches(listed);
+    co_await list;
+    const bool found = listed.Value() && !listed.Value()->empty();
+    // A list that failed says nothing of a match that this host still holds.
+    if (MatchClient().CurrentMatch() && (found || !listed.Value()))
+        co_return log::Info("同IDのマッチの存在を検索結果に発見（ゴーストマッチの可能性もあり）");
+    // Without a match of our own, the one found may be ours, about to end with our last connection, which our
+    // creation takes back. Any other has been published by another application, which clients would then reach.
+    if (HoldsMatchOfAnother(listed.Value()))
+        co_return WarnOfUnreachableRoom(JoinRoomFailedReason::HostedElsewhere);
 
     log::Info("このマッチが検索結果から消失しているので再度作成");
     const Pending<bool> answered;
@@ -100,18 +102,22 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
     });
     co_await answered;
     if (!answered.Value())
-        RetryMatchCreationSoon();
+        WarnOfUnreachableRoom(JoinRoomFailedReason::MatchRefused);
 }
 
-void VelmoRoomManager::WarnOfRoomHostedElsewhere()
+void VelmoRoomManager::WarnOfUnreachableRoom(JoinRoomFailedReason reason)
 {
-    log::Error("ホスト中のルームIDのマッチを別のアプリケーションが作成している");
+    const bool elsewhere = reason == JoinRoomFailedReason::HostedElsewhere;
+    if (elsewhere)
+        log::Error("ホスト中のルームIDのマッチを別のアプリケーションが作成している");
+    else
+        log::Error("マッチメイキングサーバーがこのルームのマッチの作成を拒否した");
     RetryMatchCreationSoon();
     auto* room = std::get_if<room_entry::InRoom>(&state_);
-    if (!room || std::exchange(room->warnedOfHostElsewhere, true))
+    if (!room || std::exchange(room->warnedOfUnreachableRoom, true))
         return;
-    Game().ShowDialog(std::string(RoomHostedElsewhereWhileHosting));
-    StartRoutine(NotifyEnterRoomFailed(JoinRoomFailedReason::HostedElsewhere));
+    Game().ShowDialog(std::string(elsewhere ? RoomHostedElsewhereWhileHosting : RoomNotPublishedWhileHosting));
+    StartRoutine(NotifyEnterRoomFailed(reason));
 }
 
 void VelmoRoomManager::RetryMatchCreationSoon()
