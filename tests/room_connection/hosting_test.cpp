@@ -136,5 +136,24 @@ TEST_F(Hosting, ACounselorWhoseRoomIsPublishedElsewhereAfterAMatchmakerRestartIs
     EXPECT_THAT(NickNames(EnterRoom(sim, "client1")), ElementsAre("client1", "counselor"));
 }
 
+using DebugRole = RoomFixture;
+
+TEST_F(DebugRole, AClientsSimulatedCounselorHostsNothingAgainstTheOperatorsBackEnd)
+{
+    SimulatedApp& client =
+        AtEntryPanel("client1", {.toml = "[debug]\ndebugMode = true\nsimulateRole = 'Counselor'\n"});
+    EXPECT_EQ(client.Game().CurrentRole(), RoleEnum::Client);
+    PressEnter(client, "先生");
+    sim.Run(3);
+    EXPECT_EQ(client.Dialog(), WaitingDialog);
+    EXPECT_FALSE(Network(client).IsServerActive());
+    EXPECT_THAT(Matches(), IsEmpty());
+
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(client); }));
+    EXPECT_TRUE(Network(counselor).IsServerActive());
+    EXPECT_THAT(NickNames(counselor), ElementsAre("counselor", "先生"));
+}
+
 } // namespace
 } // namespace velmo::test
