@@ -99,6 +99,9 @@ std::vector<Story> Stories()
 {
     using Fixture = EntryStates;
     const std::vector<std::string> enters{"[searching]", "[connecting]", "ended", "entered", "chat", "[in the room]"};
+    /// A client whose host does not answer searches once more, and fails when it finds no other match.
+    const std::vector<std::string> lookedAgain{"[searching]", "[connecting]", "ended", "[searching]",
+                                               "ended",       "dialog",       "ended", "[idle]"};
     const auto then = [](std::vector<std::string> first, const std::vector<std::string>& second) {
         first.insert(first.end(), second.begin(), second.end());
         return first;
@@ -209,7 +212,7 @@ std::vector<Story> Stories()
              Press(app);
              t.Watch(app, 3);
          },
-         {"[searching]", "[connecting]", "ended", "dialog", "ended", "ended", "[idle]"},
+         lookedAgain,
          "入室に失敗:\nルームが無効"},
         {"AHostThatNeverAnswersEndsTheAttempt",
          "client1",
@@ -219,7 +222,7 @@ std::vector<Story> Stories()
              Press(app);
              t.Watch(app, 13);
          },
-         {"[searching]", "[connecting]", "ended", "dialog", "ended", "ended", "[idle]"},
+         lookedAgain,
          "入室に失敗:\nルームが無効"},
         {"AConnectionThatDropsStillEndsTheAttemptWhenTheTimeIsUp",
          "client1",
@@ -231,7 +234,7 @@ std::vector<Story> Stories()
              t.StopClient(app);
              t.Watch(app, 11);
          },
-         {"[searching]", "[connecting]", "ended", "ended", "dialog", "ended", "[idle]"},
+         lookedAgain,
          "入室に失敗:\nタイムアウト"},
         {"APressAfterADroppedConnectionIsNotEndedByItsTimer", "client1",
          [](Fixture& t, SimulatedApp& app) {

@@ -95,7 +95,8 @@ private:
     MatchmakingClient& MatchClient() const;
 
     // Search.
-    Routine GetRoomListAndJoin();
+    /// After a failure, a search that finds no other match ends with that failure.
+    Routine GetRoomListAndJoin(std::optional<JoinRoomFailedReason> failedBefore = std::nullopt);
     /// Gives the room's matches that a client may join, none of them when the search failed.
     Routine GetFilteredMatch(Pending<std::vector<Match>> result);
     /// Gives every match of the room, whatever else it holds; none when the matchmaker gave no list.
@@ -125,6 +126,9 @@ private:
     void TickEntryTimer();
     void OnJoinedRoom();
     void OnJoinRoomFailed(JoinRoomFailedReason reason);
+    /// Once an attempt, a client whose host did not answer searches again, since the room may have moved to a
+    /// counselor who came back. Gives whether it does.
+    bool LookAgainForTheRoom(JoinRoomFailedReason reason);
     void WaitForRoom();
     Routine WaitAndTryJoinRoom();
     /// Hides the waiting dialog when the loop ran, and tells the panel that the attempt is over.

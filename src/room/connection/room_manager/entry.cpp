@@ -134,6 +134,8 @@ void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
         return CreateRoom();
     }
 
+    if (!isCounselor && LookAgainForTheRoom(reason))
+        return;
     const bool wasWaiting = EndAttempt(Idle{});
     log::Warning("検索結果なし以外の理由で入室失敗");
     if (_matchTryingToJoin) {
@@ -150,6 +152,24 @@ void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
     StartRoutine(NotifyEnterRoomFailed(reason));
     if (!_inRoom())
         LeaveRoom();
+}
+
+bool VelmoRoomManager::LookAgainForTheRoom(JoinRoomFailedReason reason)
+{
+    const auto* connecting = std::get_if<Connecting>(&state_);
+    const bool unanswered = reason == JoinRoomFailedReason::InvalidRoom || reason == JoinRoomFailedReason::Timeout;
+    if (!connecting || !unanswered || !_matchTryingToJoin || !_invalidRoomIds.empty())
+        return false;
+    log::Warning("ホストが応答しないので、ルームをもう一度検索する");
+    _invalidRoomIds.push_back(_matchTryingToJoin->id);
+    log::Info("{0}を無効ルームIDに追加", _matchTryingToJoin->id);
+    const bool released = connecting->released;
+    LeaveRoom();
+    state_ = Searching{.released = released};
+    RoutineHandle search = StartRoutine(GetRoomListAndJoin(reason));
+    if (auto* searching = std::get_if<Searching>(&state_))
+        searching->search = OwnedRoutine(std::move(search));
+    return true;
 }
 
 void VelmoRoomManager::WaitForRoom()

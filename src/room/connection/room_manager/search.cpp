@@ -16,7 +16,7 @@ constexpr int EveryMatch = std::numeric_limits<std::int32_t>::max();
 
 } // namespace
 
-Routine VelmoRoomManager::GetRoomListAndJoin()
+Routine VelmoRoomManager::GetRoomListAndJoin(std::optional<JoinRoomFailedReason> failedBefore)
 {
     log::Info("Fetching match(room) list with room id = [{}]", Game().RoomId());
     const Pending<bool> online;
@@ -49,7 +49,7 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
     const std::vector<Match> matches = SortMatchesByDate(found.Value());
     if (matches.empty()) {
         log::Info("ルームID[{}]にヒットするマッチなし", Game().RoomId());
-        co_return OnJoinRoomFailed(JoinRoomFailedReason::RoomNotFound);
+        co_return OnJoinRoomFailed(failedBefore.value_or(JoinRoomFailedReason::RoomNotFound));
     }
     if (matches.front().Integer(MatchKeyPlayerCount) >= MaxPlayerCount()) {
         log::Info("ID[{0}]のルームは人数が最大({1})", Game().RoomId(), MaxPlayerCount());
