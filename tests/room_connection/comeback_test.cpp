@@ -59,16 +59,16 @@ TEST_P(Comeback, TheCounselorHostsAgainAtOnceAndAClientFromTheGapGetsIn)
         EXPECT_THAT(app->log, Each(Not(HasSubstr(ticket))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, Comeback,
-    testing::Values(Ending{"Killed", [](SimulatedApp& app) { app.network->Crash(); }},
-                    Ending{"FrozenWithItsLinksOpen",
-                           [](SimulatedApp& app) {
-                               app.frozen = true;
-                               app.network->Stall(std::chrono::hours(1));
-                           }},
-                    Ending{"HungWhileItsSocketsGoOn", [](SimulatedApp& app) { app.frozen = true; }, false}),
-    [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Endings, Comeback,
+                         testing::Values(Ending{"Killed", [](SimulatedApp& app) { app.network->Crash(); }},
+                                         Ending{"FrozenWithItsLinksOpen",
+                                                [](SimulatedApp& app) {
+                                                    app.frozen = true;
+                                                    app.network->Stall(std::chrono::hours(1));
+                                                }},
+                                         Ending{"HungWhileItsSocketsGoOn", [](SimulatedApp& app) { app.frozen = true; },
+                                                false}),
+                         [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });
 
 } // namespace
 } // namespace velmo::test

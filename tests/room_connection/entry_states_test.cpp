@@ -205,27 +205,22 @@ std::vector<Story> Stories()
          },
          {"[searching]", "dialog", "ended", "[idle]"},
          "入室に失敗:\n原因不明"},
-        {"NobodyListensWhereTheMatchPoints",
-         "client1",
+        {"NobodyListensWhereTheMatchPoints", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              Press(app);
              t.Watch(app, 3);
          },
-         lookedAgain,
-         "入室に失敗:\nルームが無効"},
-        {"AHostThatNeverAnswersEndsTheAttempt",
-         "client1",
+         lookedAgain, "入室に失敗:\nルームが無効"},
+        {"AHostThatNeverAnswersEndsTheAttempt", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              t.outsider.Stall(std::chrono::seconds(20));
              Press(app);
              t.Watch(app, 13);
          },
-         lookedAgain,
-         "入室に失敗:\nルームが無効"},
-        {"AConnectionThatDropsStillEndsTheAttemptWhenTheTimeIsUp",
-         "client1",
+         lookedAgain, "入室に失敗:\nルームが無効"},
+        {"AConnectionThatDropsStillEndsTheAttemptWhenTheTimeIsUp", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              t.outsider.Stall(std::chrono::seconds(20));
@@ -234,8 +229,7 @@ std::vector<Story> Stories()
              t.StopClient(app);
              t.Watch(app, 11);
          },
-         lookedAgain,
-         "入室に失敗:\nタイムアウト"},
+         lookedAgain, "入室に失敗:\nタイムアウト"},
         {"APressAfterADroppedConnectionIsNotEndedByItsTimer", "client1",
          [](Fixture& t, SimulatedApp& app) {
              EnterRoom(t.sim, "counselor").network->Stall(std::chrono::seconds(8));

@@ -38,10 +38,7 @@ public:
     /// Logs how `Platform` decides.
     void CheckPlatform();
 
-    RoleEnum SimulateRole() const
-    {
-        return debugMode && backendOnThisMachine ? simulateRole : RoleEnum::UseApiResult;
-    }
+    RoleEnum SimulateRole() const { return debugMode && backendOnThisMachine ? simulateRole : RoleEnum::UseApiResult; }
     /// Refused outside debug mode, and with a back-end elsewhere.
     void SetSimulateRole(RoleEnum role);
 

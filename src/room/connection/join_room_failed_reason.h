@@ -20,7 +20,7 @@ enum class JoinRoomFailedReason {
 
 constexpr std::string_view ToString(JoinRoomFailedReason reason)
 {
-    constexpr std::array names{"RoomNotFound",         "PlayerCountMax", "InvalidRoom",    "Timeout",
+    constexpr std::array names{"RoomNotFound",         "PlayerCountMax", "InvalidRoom",     "Timeout",
                                "NoInternetConnection", "Unknown",        "HostedElsewhere", "MatchRefused"};
     return names.at(static_cast<std::size_t>(reason));
 }

@@ -91,17 +91,15 @@ Routine VelmoRoomManager::ListRoomMatches(Pending<MatchList> result)
     co_await listed;
     MatchList matches = listed.Value();
     if (matches) {
-        std::erase_if(*matches,
-                      [](const Match& match) { return match.Text(MatchKeyRoomId) != Game().RoomId(); });
+        std::erase_if(*matches, [](const Match& match) { return match.Text(MatchKeyRoomId) != Game().RoomId(); });
     }
     result.Resolve(std::move(matches));
 }
 
 bool VelmoRoomManager::HoldsMatchOfAnother(const MatchList& matches) const
 {
-    return matches && std::ranges::any_of(*matches, [this](const Match& match) {
-               return !MatchClient().CreatedMatch(match);
-           });
+    return matches
+        && std::ranges::any_of(*matches, [this](const Match& match) { return !MatchClient().CreatedMatch(match); });
 }
 
 MatchData VelmoRoomManager::RoomFilter()
