@@ -101,8 +101,14 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
         answered.Resolve(success);
     });
     co_await answered;
-    if (!answered.Value())
+    if (answered.Value())
+        co_return;
+    // A request that was lost with the connection fails too, and the loss is known by the next frame.
+    co_await NextFrame();
+    if (MatchClient().IsReady())
         WarnOfUnreachableRoom(JoinRoomFailedReason::MatchRefused);
+    else
+        RetryMatchCreationSoon();
 }
 
 void VelmoRoomManager::WarnOfUnreachableRoom(JoinRoomFailedReason reason)
