@@ -183,10 +183,13 @@ TEST_F(Unreachable, ARefusedCreationWarnsOnceAVisitAndTheHeartbeatKeepsTrying)
     }
     ASSERT_GT(theirs.size(), 1U);
 
+    // For as long as the matchmaker would keep the room id for an earlier run of this application, that may be the
+    // cause, and nobody is alarmed.
     PressEnter(counselor, "Aoi");
-    sim.Run(6);
+    sim.Run(15);
     EXPECT_TRUE(Room(counselor).IsInRoom());
-    EXPECT_EQ(counselor.Dialog(), RoomNotPublishedDialog);
+    EXPECT_EQ(counselor.Dialog(), "");
+    EXPECT_TRUE(sim.RunUntil([&] { return counselor.Dialog() == RoomNotPublishedDialog; }, 10));
     counselor.Click("OkButton");
     sim.Run(10);
     EXPECT_EQ(counselor.Dialog(), "");

@@ -108,7 +108,7 @@ struct Layout : AppWindowTest, testing::WithParamInterface<Shape> {
             }
         }
         PressEnter(app, "佐藤");
-        Inspect("not-published", 5);
+        Inspect("not-published", 20);
         app.Click("OkButton");
         for (const auto& [neighbour, match] : theirs)
             neighbour->Destroy(match);

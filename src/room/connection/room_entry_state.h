@@ -95,6 +95,8 @@ struct InRoom {
     OwnedRoutine _checkMatchExistenceAndRegisterCo;
     /// The counselor has been told that clients cannot find its room.
     bool warnedOfUnreachableRoom = false;
+    /// The world's time of the first of the matchmaker's refusals to publish the room that followed each other.
+    std::optional<double> refusedSince;
 };
 
 using RoomEntryState = std::variant<Idle, Searching, Connecting, WaitingForRoom, StartingHost, Entering, InRoom>;

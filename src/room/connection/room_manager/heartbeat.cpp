@@ -11,6 +11,9 @@ namespace {
 constexpr double PauseWhileWithoutMatch = 1;
 /// A room id that is refused is mostly one that the matchmaker keeps for a creator whose link it lost, for 15 s.
 constexpr float PauseAfterRefusedCreation = 2;
+/// That creator may have been this user's application, which ended before it heard the ticket of its last creation.
+/// Refusals that go on for longer have another cause.
+constexpr double LongestKeptRoomId = 16;
 
 constexpr std::string_view RoomHostedElsewhereWhileHosting =
     "この相談室が、別の場所でも開かれています。\n相談者がそちらに案内されるおそれがあります。\n"
@@ -94,6 +97,9 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
     if (HoldsMatchOfAnother(listed.Value()))
         co_return WarnOfUnreachableRoom(JoinRoomFailedReason::HostedElsewhere);
 
+    // Until the relay has said where clients reach this host, no creation is asked for, and its report makes one.
+    if (!Network().PublicEndpoint())
+        co_return RetryMatchCreationSoon();
     log::Info("このマッチが検索結果から消失しているので再度作成");
     const Pending<bool> answered;
     Network().RequestCreateOnlyMatch(HeartbeatData(), [answered](bool success, const Match& match) {
@@ -101,11 +107,20 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
         answered.Resolve(success);
     });
     co_await answered;
+    auto* room = std::get_if<room_entry::InRoom>(&state_);
+    if (answered.Value() && room)
+        room->refusedSince.reset();
     if (answered.Value())
         co_return;
     // A request that was lost with the connection fails too, and the loss is known by the next frame.
     co_await NextFrame();
-    if (MatchClient().IsReady())
+    room = std::get_if<room_entry::InRoom>(&state_);
+    if (!MatchClient().IsReady() || !room)
+        co_return RetryMatchCreationSoon();
+    const double now = GetWorld().Time();
+    if (!room->refusedSince)
+        room->refusedSince = now;
+    if (now - *room->refusedSince >= LongestKeptRoomId)
         WarnOfUnreachableRoom(JoinRoomFailedReason::MatchRefused);
     else
         RetryMatchCreationSoon();
