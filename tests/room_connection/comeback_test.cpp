@@ -27,6 +27,7 @@ TEST_P(Comeback, TheCounselorHostsAgainAtOnceAndAClientFromTheGapGetsIn)
 {
     SimulatedApp& first = EnterRoom(sim, "counselor");
     const std::shared_ptr<UserStorage> storage = first.storage;
+    const double ended = sim.clock->Elapsed();
     GetParam().apply(first);
     sim.Run(1);
     SimulatedApp& client = AtEntryPanel("client1");
@@ -44,6 +45,7 @@ TEST_P(Comeback, TheCounselorHostsAgainAtOnceAndAClientFromTheGapGetsIn)
     if (!GetParam().clientInTheGap)
         PressEnter(client, "client1");
     EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(client); }, 15)) << client.Dialog();
+    RecordProperty("SecondsFromTheEndToTheClientInTheRoom", Format("{:.2f}", sim.clock->Elapsed() - ended));
     EXPECT_THAT(NickNames(again), ElementsAre("client1", "counselor"));
     sim.Run(3);
     EXPECT_EQ(again.Dialog(), "");
