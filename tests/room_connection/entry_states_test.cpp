@@ -107,6 +107,9 @@ std::vector<Story> Stories()
 {
     using Fixture = EntryStates;
     const std::vector<std::string> enters{"[searching]", "[connecting]", "ended", "entered", "chat", "[in the room]"};
+    /// A client whose host does not answer searches once more, and fails when it finds no other match.
+    const std::vector<std::string> lookedAgain{"[searching]", "[connecting]", "ended", "[searching]",
+                                               "ended",       "dialog",       "ended", "[idle]"};
     const auto then = [](std::vector<std::string> first, const std::vector<std::string>& second) {
         first.insert(first.end(), second.begin(), second.end());
         return first;
@@ -242,27 +245,22 @@ std::vector<Story> Stories()
          },
          {"[searching]", "dialog", "ended", "[idle]"},
          "入室に失敗:\n原因不明"},
-        {"NobodyListensWhereTheMatchPoints",
-         "client1",
+        {"NobodyListensWhereTheMatchPoints", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              Press(app);
              t.Watch(app, 3);
          },
-         {"[searching]", "[connecting]", "ended", "dialog", "ended", "ended", "[idle]"},
-         "入室に失敗:\nルームが無効"},
-        {"AHostThatNeverAnswersEndsTheAttempt",
-         "client1",
+         lookedAgain, "入室に失敗:\nルームが無効"},
+        {"AHostThatNeverAnswersEndsTheAttempt", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              t.outsider.Stall(std::chrono::seconds(20));
              Press(app);
              t.Watch(app, 13);
          },
-         {"[searching]", "[connecting]", "ended", "dialog", "ended", "ended", "[idle]"},
-         "入室に失敗:\nルームが無効"},
-        {"AConnectionThatDropsStillEndsTheAttemptWhenTheTimeIsUp",
-         "client1",
+         lookedAgain, "入室に失敗:\nルームが無効"},
+        {"AConnectionThatDropsStillEndsTheAttemptWhenTheTimeIsUp", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              t.outsider.Stall(std::chrono::seconds(20));
@@ -271,8 +269,7 @@ std::vector<Story> Stories()
              t.StopClient(app);
              t.Watch(app, 11);
          },
-         {"[searching]", "[connecting]", "ended", "ended", "dialog", "ended", "[idle]"},
-         "入室に失敗:\nタイムアウト"},
+         lookedAgain, "入室に失敗:\nタイムアウト"},
         {"APressAfterADroppedConnectionIsNotEndedByItsTimer", "client1",
          [](Fixture& t, SimulatedApp& app) {
              EnterRoom(t.sim, "counselor").network->Stall(std::chrono::seconds(8));

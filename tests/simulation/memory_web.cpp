@@ -49,11 +49,11 @@ Pending<HttpResponse> MemoryWeb::Post(const std::string& url, const std::string&
     if (!online)
         return AnswerLater({"offline", {}});
     posts.push_back({url, body, contentType});
-    if (forcedAnswer || !url.starts_with(Host))
+    if (forcedAnswer || !url.starts_with(host))
         return AnswerLater(forcedAnswer.value_or(HttpResponse{}));
     if (body.size() > Backend::LongestRequest)
         return AnswerLater({"HTTP status 413", {}});
-    const Backend::Answer answer = backend_.Post(url.substr(std::string_view(Host).size()), body);
+    const Backend::Answer answer = backend_.Post(url.substr(host.size()), body);
     return AnswerLater({answer.status == 200 ? "" : Format("HTTP status {}", answer.status), answer.body});
 }
 

@@ -8,7 +8,8 @@ namespace velmo::test {
 /// The web as the simulated applications see it: the local back-end with the demo accounts, one frame away.
 class MemoryWeb final : public HttpClient {
 public:
-    static constexpr const char* Host = "https://backend.test";
+    /// Where it answers. The applications launched from now on are led there.
+    std::string host = "https://backend.test";
 
     struct Request {
         std::string url;

@@ -64,6 +64,8 @@ public:
     const std::shared_ptr<FixedCameraList> cameras = std::make_shared<FixedCameraList>();
     /// What the user picks in the next file dialog; empty cancels it.
     Path chosenFile;
+    /// Its main thread stands still: it gets no frames, while its sockets and their threads go on.
+    bool frozen = false;
     World world;
 
     /// Makes this the current world until another is entered, so that the test can call into it.

@@ -30,7 +30,7 @@ void Simulation::Step(int frames)
         web->Deliver();
         internet.Advance(std::chrono::round<transport::Duration>(std::chrono::duration<float>(FrameTime)));
         for (SimulatedApp& app : apps_) {
-            if (!app.world.HasQuit())
+            if (!app.world.HasQuit() && !app.frozen)
                 stepWorld(app.world);
         }
     }
@@ -57,7 +57,7 @@ std::string Simulation::Configuration(const std::string& accessKey) const
                       server.address.port, server.fingerprint);
     };
     return Format("[network]\naccessKey = '{}'\n", accessKey) + table("matchmaker", servers.Matchmaker())
-        + table("relay", servers.Relay()) + Format("[web]\napiHost = '{0}'\nprobePage = '{0}/'\n", MemoryWeb::Host);
+        + table("relay", servers.Relay()) + Format("[web]\napiHost = '{0}'\nprobePage = '{0}/'\n", web->host);
 }
 
 void Simulation::Enter(World& world)

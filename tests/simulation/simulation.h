@@ -30,7 +30,7 @@ public:
     /// Ends an application without its quit callbacks.
     void Remove(SimulatedApp& app);
 
-    /// An application that has quit gets no more frames.
+    /// An application that has quit, or is frozen, gets no frames.
     void Step(int frames = 1);
     void Run(double seconds);
     /// Tells whether the condition came to hold in time.

@@ -91,6 +91,30 @@ struct Layout : AppWindowTest, testing::WithParamInterface<Shape> {
         simulation.Step(6);
     }
 
+    /// Others behind the counselor's address have used up what the matchmaker lets one address publish: the
+    /// counselor is warned in the room, and publishes it once they have given theirs up.
+    void InspectRoomNotPublished()
+    {
+        std::list<transport::MatchmakerConnection> neighbours;
+        std::vector<std::pair<transport::MatchmakerConnection*, transport::MatchId>> theirs;
+        for (int i = 0; std::ssize(theirs) == i; ++i) {
+            transport::MatchmakerConnection& neighbour =
+                neighbours.emplace_back(*app.network, simulation.servers.Matchmaker());
+            neighbour.Create(5, {{MatchKeyRoomId, Format("2000{:04}", i)}});
+            simulation.Step(6);
+            for (const transport::MatchmakerEvent& event : neighbour.Poll()) {
+                if (event.kind == transport::MatchmakerEvent::Kind::Answer && event.success)
+                    theirs.emplace_back(&neighbour, event.matches.at(0).id);
+            }
+        }
+        PressEnter(app, "佐藤");
+        Inspect("not-published", 20);
+        app.Click("OkButton");
+        for (const auto& [neighbour, match] : theirs)
+            neighbour->Destroy(match);
+        simulation.Step(6);
+    }
+
     void InspectSheets()
     {
         InspectAfter("OpenSettingButton", "settings");
@@ -147,7 +171,7 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     InspectAfter("AddFileButton", "own-picture");
     InspectAfter("DecideButton", "counselor-entry");
     InspectHostedElsewhere();
-    PressEnter(app, "佐藤");
+    InspectRoomNotPublished();
     Inspect("alone", 4);
     for (const std::string& microphone : app.sound->MicrophoneNames())
         app.sound->Unplug(microphone);

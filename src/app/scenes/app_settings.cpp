@@ -97,6 +97,7 @@ AppSettings ReadAppSettings(SettingsFile& file)
 
     VelmoConfig& config = *(settings.config = std::make_shared<VelmoConfig>());
     ReadDebugSwitches(file, config);
+    config.backendOnThisMachine = IsLoopbackWebAddress(settings.web.apiHost);
     config.roomConfig.maxPlayerCount =
         file.Integer("room.maxPlayerCount", config.roomConfig.maxPlayerCount, 1, mostPlayers);
 

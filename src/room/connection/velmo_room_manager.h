@@ -103,9 +103,14 @@ private:
     MatchmakingClient& MatchClient() const;
 
     // Search.
-    Routine GetRoomListAndJoin();
-    /// Gives the room's matches, none of them when the search failed.
+    /// After a failure, a search that finds no other match ends with that failure.
+    Routine GetRoomListAndJoin(std::optional<JoinRoomFailedReason> failedBefore = std::nullopt);
+    /// Gives the room's matches that a client may join, none of them when the search failed.
     Routine GetFilteredMatch(Pending<std::vector<Match>> result);
+    /// Gives every match of the room, whatever else it holds; none when the matchmaker gave no list.
+    Routine ListRoomMatches(Pending<MatchList> result);
+    /// Among them is one that this user did not create, in this run or an earlier one.
+    bool HoldsMatchOfAnother(const MatchList& matches) const;
     /// What a list names: the matchmaker answers with nothing but the match of this room.
     static MatchData RoomFilter();
     /// One attempt, and the pause that follows each.
@@ -132,6 +137,9 @@ private:
     void TickEntryTimer();
     void OnJoinedRoom();
     void OnJoinRoomFailed(JoinRoomFailedReason reason);
+    /// Once an attempt, a client whose host did not answer searches again, since the room may have moved to a
+    /// counselor who came back. Gives whether it does.
+    bool LookAgainForTheRoom(JoinRoomFailedReason reason);
     void WaitForRoom();
     Routine WaitAndTryJoinRoom();
     /// Hides the waiting dialog when the loop ran, and tells the panel that the attempt is over.
@@ -161,9 +169,10 @@ private:
     void StartHeartbeat();
     Routine CheckMatchExistenceAndRegister();
     Routine RecreateMatchIfMissing();
+    /// For a host whose room clients cannot find: the room is published by another application, or the matchmaker
+    /// refused its match. Once a visit, tells the counselor and the back-end, and keeps trying to publish the room.
+    void WarnOfUnreachableRoom(JoinRoomFailedReason reason);
     /// Brings the next heartbeat forward, for a host whose match could not be created.
-    /// Once a visit, tells the counselor and the back-end, and keeps trying to publish the room.
-    void WarnOfRoomHostedElsewhere();
     void RetryMatchCreationSoon();
     Routine UpdatePlayerCountMatchData() const;
 

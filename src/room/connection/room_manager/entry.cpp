@@ -72,6 +72,8 @@ void VelmoRoomManager::TryEnterRoom(const std::string& nickName, const std::stri
     myComment_ = comment;
     attemptUserId_ = Game().UserId();
     Preferences().SetString(NickNameKey(attemptUserId_), nickName);
+    // A room that this user hosted is known as its own, also after the application that hosted it ended.
+    MatchClient().SetClaimant(Game().UserId());
     // The search runs up to its first wait here, and may have ended the state already.
     RoutineHandle search = StartRoutine(GetRoomListAndJoin());
     if (auto* searching = std::get_if<Searching>(&state_))
@@ -152,6 +154,8 @@ void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
         return CreateRoom();
     }
 
+    if (!isCounselor && LookAgainForTheRoom(reason))
+        return;
     const bool wasWaiting = EndAttempt(Idle{});
     log::Warning("検索結果なし以外の理由で入室失敗");
     if (_matchTryingToJoin) {
@@ -168,6 +172,24 @@ void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
     StartRoutine(NotifyEnterRoomFailed(reason));
     if (!_inRoom())
         LeaveRoom();
+}
+
+bool VelmoRoomManager::LookAgainForTheRoom(JoinRoomFailedReason reason)
+{
+    const auto* connecting = std::get_if<Connecting>(&state_);
+    const bool unanswered = reason == JoinRoomFailedReason::InvalidRoom || reason == JoinRoomFailedReason::Timeout;
+    if (!connecting || !unanswered || !_matchTryingToJoin || !_invalidRoomIds.empty())
+        return false;
+    log::Warning("ホストが応答しないので、ルームをもう一度検索する");
+    _invalidRoomIds.push_back(_matchTryingToJoin->id);
+    log::Info("{0}を無効ルームIDに追加", _matchTryingToJoin->id);
+    const bool released = connecting->released;
+    LeaveRoom();
+    state_ = Searching{.released = released};
+    RoutineHandle search = StartRoutine(GetRoomListAndJoin(reason));
+    if (auto* searching = std::get_if<Searching>(&state_))
+        searching->search = OwnedRoutine(std::move(search));
+    return true;
 }
 
 void VelmoRoomManager::WaitForRoom()
