@@ -22,9 +22,9 @@ enum class JoinRoomFailedReason {
 
 constexpr std::string_view ToString(JoinRoomFailedReason reason)
 {
-    constexpr std::array names{"RoomNotFound",         "PlayerCountMax", "InvalidRoom",     "Timeout",
-                               "NoInternetConnection", "Unknown",        "HostedElsewhere", "AccessRefused",
-                               "MatchRefused"};
+    constexpr std::array names{"RoomNotFound",    "PlayerCountMax",       "InvalidRoom",
+                               "Timeout",         "NoInternetConnection", "Unknown",
+                               "HostedElsewhere", "AccessRefused",        "MatchRefused"};
     return names.at(static_cast<std::size_t>(reason));
 }
 
