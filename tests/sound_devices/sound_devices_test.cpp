@@ -63,7 +63,7 @@ TEST(SoundDevices, StreamsFailAndCloseWhenTheSoundServerEnds)
     std::optional<VirtualSoundCard> card(std::vector<std::string>{"a"});
     card->UseHere("a");
     SystemSoundDevices devices;
-    const auto speaker = devices.OpenSpeaker([](std::span<float>) {});
+    const auto speaker = devices.OpenSpeaker([](std::span<float>, std::size_t) {});
     const auto microphone = devices.OpenMicrophone("a_mic", [](SampleView) {});
     ASSERT_TRUE(speaker && microphone);
     card.reset();
