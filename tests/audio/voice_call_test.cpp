@@ -116,8 +116,8 @@ public:
     Phrases()
     {
         for (int phrase = 0; phrase < Count; ++phrase)
-            said = Join({said, Speech(PhraseSeconds, phrase % 2 ? Talker::Man : Talker::Woman, phrase),
-                         Silence(PauseSeconds)});
+            said = Join(
+                {said, Speech(PhraseSeconds, phrase % 2 ? Talker::Man : Talker::Woman, phrase), Silence(PauseSeconds)});
     }
 
     /// Each phrase must be heard whole, soon, and with one delay from its start to its end.
@@ -154,7 +154,7 @@ TEST(VoiceCall, EveryPhraseKeepsOneDelayAndItsLikenessThroughLateAndLostPackets)
 TEST(VoiceCall, EveryPhraseKeepsOneDelayWhileTheSpeakersCallbacksComeLate)
 {
     constexpr std::size_t Block = 240;
-    constexpr double TransitSeconds = 0.002;
+    constexpr std::size_t Transit = SamplesIn(2);
     const Phrases phrases;
     std::multimap<std::size_t, Bytes> arrivals;
     VoiceSender sender;
@@ -162,7 +162,7 @@ TEST(VoiceCall, EveryPhraseKeepsOneDelayWhileTheSpeakersCallbacksComeLate)
     FrameAssembler().Add(Join({phrases.said, Silence(0.5)}), [&](const Frame& frame) {
         captured += frame.size();
         if (const auto packet = sender.Process(frame, false))
-            arrivals.emplace(captured + SamplesIn(1) * 1000 * TransitSeconds, WriteVoicePacket(*packet));
+            arrivals.emplace(captured + Transit, WriteVoicePacket(*packet));
     });
 
     for (const unsigned seed : {1, 2, 3}) {

@@ -19,7 +19,8 @@ void AskForHighestPriority(int realTimePriority)
         return;
     // The limit allows a niceness down to 20 less its value.
     constexpr rlim_t Widest = 40;
-    const int least = 20 - static_cast<int>(limit.rlim_cur == RLIM_INFINITY ? Widest : std::min(limit.rlim_cur, Widest));
+    const int least =
+        20 - static_cast<int>(limit.rlim_cur == RLIM_INFINITY ? Widest : std::min(limit.rlim_cur, Widest));
     const auto thread = static_cast<id_t>(gettid());
     if (least < getpriority(PRIO_PROCESS, thread))
         setpriority(PRIO_PROCESS, thread, least);
