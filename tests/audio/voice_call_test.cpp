@@ -1,6 +1,8 @@
+#include "platform/audio/engine/sound_engine.h"
 #include "platform/audio/voice/voice_receiver.h"
 #include "platform/audio/voice/voice_sender.h"
 #include "sounds/simulated_call.h"
+#include "sounds/stepped_sound_devices.h"
 
 #include <gmock/gmock.h>
 
@@ -104,33 +106,85 @@ LinkModel UnevenLink(double lateShare, double lossShare, unsigned seed)
     };
 }
 
-TEST(VoiceCall, EveryPhraseKeepsOneDelayAndItsLikenessThroughLateAndLostPackets)
-{
-    constexpr double PhraseSeconds = 1.2;
-    constexpr double PauseSeconds = 0.6;
-    constexpr int PhraseCount = 6;
-    Samples said = Silence(PauseSeconds);
-    for (int phrase = 0; phrase < PhraseCount; ++phrase)
-        said = Join(
-            {said, Speech(PhraseSeconds, phrase % 2 ? Talker::Man : Talker::Woman, phrase), Silence(PauseSeconds)});
+/// Phrases of 1.2 s between pauses of 0.6 s, by two talkers in turn.
+class Phrases {
+public:
+    static constexpr double PhraseSeconds = 1.2;
+    static constexpr double PauseSeconds = 0.6;
+    static constexpr int Count = 6;
 
-    for (const auto& [lateShare, lossShare] : {std::pair{0.01, 0.0}, {0.02, 0.02}}) {
-        for (const unsigned seed : {1, 2, 3}) {
-            const Samples heard = HearOver(UnevenLink(lateShare, lossShare, seed), said);
-            for (int phrase = 0; phrase < PhraseCount; ++phrase) {
-                SCOPED_TRACE(testing::Message()
-                             << lateShare << " late, " << lossShare << " lost, seed " << seed << ", phrase " << phrase);
-                const double start = PauseSeconds + phrase * (PhraseSeconds + PauseSeconds);
-                const SampleView words = Between(said, start, start + PhraseSeconds);
-                const Likeness whole = Locate(words, Between(heard, start, start + PhraseSeconds + 0.2));
-                EXPECT_GT(whole.correlation, 0.8);
-                EXPECT_LT(whole.delayMilliseconds, 40);
-                for (const double probe : {0.0, 0.4, 0.8}) {
-                    const Likeness part = DelayAt(start + probe, said, heard);
-                    EXPECT_NEAR(part.delayMilliseconds, whole.delayMilliseconds, 0.25) << "at " << probe << " s";
-                }
+    Phrases()
+    {
+        for (int phrase = 0; phrase < Count; ++phrase)
+            said = Join(
+                {said, Speech(PhraseSeconds, phrase % 2 ? Talker::Man : Talker::Woman, phrase), Silence(PauseSeconds)});
+    }
+
+    /// Each phrase must be heard whole, soon, and with one delay from its start to its end.
+    void ExpectEachKeepsOneDelay(SampleView heard) const
+    {
+        for (int phrase = 0; phrase < Count; ++phrase) {
+            SCOPED_TRACE(testing::Message() << "phrase " << phrase);
+            const double start = PauseSeconds + phrase * (PhraseSeconds + PauseSeconds);
+            const SampleView words = Between(said, start, start + PhraseSeconds);
+            const Likeness whole = Locate(words, Between(heard, start, start + PhraseSeconds + 0.2));
+            EXPECT_GT(whole.correlation, 0.8);
+            EXPECT_LT(whole.delayMilliseconds, 40);
+            for (const double probe : {0.0, 0.4, 0.8}) {
+                const Likeness part = DelayAt(start + probe, said, heard);
+                EXPECT_NEAR(part.delayMilliseconds, whole.delayMilliseconds, 0.25) << "at " << probe << " s";
             }
         }
+    }
+
+    Samples said = Silence(PauseSeconds);
+};
+
+TEST(VoiceCall, EveryPhraseKeepsOneDelayAndItsLikenessThroughLateAndLostPackets)
+{
+    const Phrases phrases;
+    for (const auto& [lateShare, lossShare] : {std::pair{0.01, 0.0}, {0.02, 0.02}}) {
+        for (const unsigned seed : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << lateShare << " late, " << lossShare << " lost, seed " << seed);
+            phrases.ExpectEachKeepsOneDelay(HearOver(UnevenLink(lateShare, lossShare, seed), phrases.said));
+        }
+    }
+}
+
+TEST(VoiceCall, EveryPhraseKeepsOneDelayWhileTheSpeakersCallbacksComeLate)
+{
+    constexpr std::size_t Block = 240;
+    constexpr std::size_t Transit = SamplesIn(2);
+    const Phrases phrases;
+    std::multimap<std::size_t, Bytes> arrivals;
+    VoiceSender sender;
+    std::size_t captured = 0;
+    FrameAssembler().Add(Join({phrases.said, Silence(0.5)}), [&](const Frame& frame) {
+        captured += frame.size();
+        if (const auto packet = sender.Process(frame, false))
+            arrivals.emplace(captured + Transit, WriteVoicePacket(*packet));
+    });
+
+    for (const unsigned seed : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        SteppedSoundDevices devices;
+        SoundEngine engine(devices);
+        const auto receiver = std::make_shared<VoiceReceiver>();
+        engine.Play(receiver);
+        devices.StartRecording();
+        // Now and then, on average every 0.3 s, the callback comes 2 to 12 ms later than the device can wait.
+        std::mt19937 random(seed);
+        std::bernoulli_distribution late(Block / (0.3 * SampleRate));
+        std::uniform_real_distribution lateness(0.002, 0.012);
+        auto next = arrivals.begin();
+        for (std::size_t played = 0; played < captured; played += Block) {
+            for (; next != arrivals.end() && next->first <= played; ++next)
+                receiver->Receive(transport::HostPeer, next->second);
+            if (late(random))
+                devices.HoldBackSpeaker(lateness(random));
+            engine.Update(static_cast<double>(Block) / SampleRate);
+        }
+        phrases.ExpectEachKeepsOneDelay(devices.Played());
     }
 }
 

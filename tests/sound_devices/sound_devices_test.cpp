@@ -2,6 +2,10 @@
 #include "platform/audio/voice/voice_session.h"
 #include "virtual_sound/virtual_sound_card.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 namespace velmo::test {
@@ -58,12 +62,30 @@ TEST(SoundDevices, VoicePassesBetweenTheirThreadsAndComesBackAfterUnplugging)
     EXPECT_TRUE(isHeard("a"));
 }
 
+TEST(SoundDevices, ASpeakerThatRanDryTellsHowLongItsDeviceWasSilent)
+{
+    const VirtualSoundCard card({"a"});
+    card.UseHere("a");
+    std::atomic<std::size_t> dry = 0;
+    const auto speaker = SystemSoundDevices().OpenSpeaker([&](std::span<float>, std::size_t missed) { dry += missed; });
+    ASSERT_TRUE(speaker);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The device held a little when the server stopped, and a busy machine may wake the server late.
+    for (const int milliseconds : {50, 200}) {
+        const std::size_t before = dry;
+        card.Freeze(milliseconds / 1000.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double silent = static_cast<double>(dry - before) / SamplesIn(1);
+        EXPECT_THAT(silent, testing::AllOf(testing::Gt(milliseconds - 20), testing::Lt(milliseconds + 60)));
+    }
+}
+
 TEST(SoundDevices, StreamsFailAndCloseWhenTheSoundServerEnds)
 {
     std::optional<VirtualSoundCard> card(std::vector<std::string>{"a"});
     card->UseHere("a");
     SystemSoundDevices devices;
-    const auto speaker = devices.OpenSpeaker([](std::span<float>) {});
+    const auto speaker = devices.OpenSpeaker([](std::span<float>, std::size_t) {});
     const auto microphone = devices.OpenMicrophone("a_mic", [](SampleView) {});
     ASSERT_TRUE(speaker && microphone);
     card.reset();

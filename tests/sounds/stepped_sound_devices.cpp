@@ -62,6 +62,11 @@ void SteppedSoundDevices::SetSpeakerPlugged(bool plugged)
         Fail(Speaker);
 }
 
+void SteppedSoundDevices::HoldBackSpeaker(double seconds)
+{
+    heldBack_ += static_cast<std::size_t>(std::lround(seconds * SampleRate));
+}
+
 bool SteppedSoundDevices::IsCapturing(const std::string& microphone) const
 {
     return std::ranges::count(streams_, microphone, &Stream::device) > 0;
@@ -69,7 +74,9 @@ bool SteppedSoundDevices::IsCapturing(const std::string& microphone) const
 
 std::unique_ptr<SoundStream> SteppedSoundDevices::OpenMicrophone(const std::string& name, Capture capture)
 {
-    return std::ranges::count(microphones_, name) > 0 ? std::make_unique<Stream>(*this, name, capture) : nullptr;
+    if (std::ranges::count(microphones_, name) == 0)
+        return nullptr;
+    return std::make_unique<Stream>(*this, name, [capture](std::span<float> block, std::size_t) { capture(block); });
 }
 
 std::unique_ptr<SoundStream> SteppedSoundDevices::OpenSpeaker(Render render)
@@ -96,11 +103,19 @@ void SteppedSoundDevices::Fail(const std::string& device)
 
 void SteppedSoundDevices::RunSpeaker(std::size_t count)
 {
-    Blank(block_, count);
+    const std::size_t dry = std::min(count, heldBack_);
+    heldBack_ -= dry;
+    if (played_)
+        played_->insert(played_->end(), dry, 0.0f);
+    dryPlayed_ += dry;
+    if (dry == count)
+        return;
+    Blank(block_, count - dry);
     for (Stream* stream : streams_) {
         if (stream->device == Speaker)
-            stream->callback(block_);
+            stream->callback(block_, dryPlayed_);
     }
+    dryPlayed_ = 0;
     if (played_)
         played_->insert(played_->end(), block_.begin(), block_.end());
 }
@@ -114,7 +129,7 @@ void SteppedSoundDevices::RunMicrophone(const std::string& name, std::size_t cou
     queue.erase(queue.begin(), end);
     for (Stream* stream : streams_) {
         if (stream->device == name)
-            stream->callback(block_);
+            stream->callback(block_, 0);
     }
 }
 

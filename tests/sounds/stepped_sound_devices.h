@@ -24,6 +24,9 @@ public:
     /// The microphone leaves the list and its streams fail.
     void Unplug(const std::string& microphone);
     void SetSpeakerPlugged(bool plugged);
+    /// The speaker's next callback comes so much later than its device can wait, as on a busy machine: the device
+    /// plays that much silence and then goes on where it stopped.
+    void HoldBackSpeaker(double seconds);
 
     bool IsCapturing(const std::string& microphone) const;
 
@@ -45,6 +48,8 @@ private:
     std::map<std::string, std::deque<float>> said_;
     std::optional<Samples> played_;
     Samples block_;
+    std::size_t heldBack_ = 0;
+    std::size_t dryPlayed_ = 0;
     double owedSamples_ = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include "platform/base/format.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <thread>
 
 namespace velmo::test {
 namespace {
@@ -55,6 +58,13 @@ VirtualSoundCard::VirtualSoundCard(std::vector<std::string> users)
 VirtualSoundCard::~VirtualSoundCard()
 {
     server_->Stop();
+}
+
+void VirtualSoundCard::Freeze(double seconds) const
+{
+    kill(server_->Id(), SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    kill(server_->Id(), SIGCONT);
 }
 
 std::vector<std::string> VirtualSoundCard::Environment(const std::string& user) const

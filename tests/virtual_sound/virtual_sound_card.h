@@ -32,6 +32,9 @@ public:
     Tape Speak(
         const std::string& user, SampleView sound, const std::function<void()>& meanwhile = [] {}) const;
 
+    /// Stops the sound server for so long, as a busy machine may, so that its streams run dry.
+    void Freeze(double seconds) const;
+
     void UnplugMicrophone(const std::string& user);
     void PlugMicrophone(const std::string& user);
     /// From now on the user's microphone picks up their own speaker, at full strength, and nothing else.

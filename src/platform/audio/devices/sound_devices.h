@@ -24,8 +24,9 @@ public:
 class SoundDevices {
 public:
     using Capture = std::function<void(SampleView)>;
-    /// Gets silence and fills it.
-    using Render = std::function<void(std::span<float>)>;
+    /// Gets silence and fills it. `dry` tells how many samples of silence the device has played since the call
+    /// before, for want of sound, after which it goes on where it stopped.
+    using Render = std::function<void(std::span<float> output, std::size_t dry)>;
 
     virtual ~SoundDevices() = default;
 

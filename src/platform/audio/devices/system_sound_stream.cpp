@@ -1,24 +1,29 @@
 #include "platform/audio/devices/system_sound_stream.h"
 
+#include "platform/base/thread_priority.h"
+
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <utility>
-
-#include <pthread.h>
 
 namespace velmo::audio {
 namespace {
 
 constexpr std::uint32_t MicrophoneLatency = SamplesIn(10);
-/// A speaker that runs dry plays silence and then goes on where it stopped, which shifts the rest of a phrase against
-/// its start. With every core busy the sound server's callbacks come up to 11 ms late, so the speaker holds more.
+/// A speaker that runs dry plays silence, waits until it holds this much again, and then goes on where it stopped.
+/// With every core busy the sound server's callbacks come up to 11 ms late, so the speaker holds more.
 constexpr std::uint32_t SpeakerLatency = SamplesIn(15);
 
-/// Where the user may have it, this keeps busy programs from making the sound stutter. Elsewhere nothing changes.
-void AskForRealTimePriority()
+/// Shorter lapses are the interpolation of the device's position, not silence.
+constexpr std::int64_t ShortestDryRun = SamplesIn(1) / 2;
+/// Above the network's, whose packets it waits for.
+constexpr int SoundPriority = 5;
+
+std::int64_t SteadySamples()
 {
-    const sched_param priority{.sched_priority = 5};
-    pthread_setschedparam(pthread_self(), SCHED_RR, &priority);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count() * SampleRate / 1'000'000;
 }
 
 } // namespace
@@ -96,16 +101,39 @@ long SystemSoundStream::OnData(cubeb_stream*, void* user, const void* input, voi
 {
     SystemSoundStream& self = *static_cast<SystemSoundStream*>(user);
     if (std::this_thread::get_id() != self.opener_ && !std::exchange(self.prioritised_, true))
-        AskForRealTimePriority();
+        AskForHighestPriority(SoundPriority);
     const auto size = static_cast<std::size_t>(count);
     if (input && !self.failed_)
         self.capture_({static_cast<const float*>(input), size});
     if (output) {
         const std::span samples(static_cast<float*>(output), size);
         std::ranges::fill(samples, 0.0f);
-        self.render_(samples);
+        self.render_(samples, self.DrySamples());
+        self.handedOut_ += count;
     }
     return count;
+}
+
+std::size_t SystemSoundStream::DrySamples()
+{
+    std::uint64_t played = 0;
+    if (cubeb_stream_get_position(stream_, &played) != CUBEB_OK)
+        return 0;
+    // After running dry the device waits until it holds its whole latency again, and its position stands still.
+    const auto position = static_cast<std::int64_t>(played);
+    const std::int64_t lag = SteadySamples() - position;
+    const bool drained = handedOut_ > 0 && position >= handedOut_;
+    const bool moving = position > std::exchange(lastPosition_, position);
+    std::int64_t dry = 0;
+    if (!ranDry_)
+        ranDry_ = drained;
+    else if (!drained && moving) {
+        dry = lag - lag_;
+        ranDry_ = false;
+    }
+    if (!ranDry_)
+        lag_ = lag;
+    return dry >= ShortestDryRun ? static_cast<std::size_t>(dry) : 0;
 }
 
 void SystemSoundStream::OnState(cubeb_stream*, void* user, cubeb_state state)

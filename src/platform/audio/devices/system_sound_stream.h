@@ -35,6 +35,9 @@ private:
     void Start(const char* name, cubeb_devid microphone);
     void WatchMicrophones(cubeb_device_collection_changed_callback onChange);
     bool HasItsMicrophone() const;
+    /// How much silence the speaker's device has played for want of sound since the last call. On the callback's
+    /// thread.
+    std::size_t DrySamples();
 
     static long OnData(cubeb_stream*, void* user, const void* input, void* output, long count);
     static void OnState(cubeb_stream*, void* user, cubeb_state state);
@@ -49,6 +52,13 @@ private:
     /// The first callback may come on this thread, whose priority must stay as it is.
     std::thread::id opener_ = std::this_thread::get_id();
     bool prioritised_ = false;
+
+    // The speaker's callback alone uses these. The device's position falls behind the steady clock only while it
+    // waits for sound after running dry: by how much tells what it lost.
+    std::int64_t handedOut_ = 0;
+    std::int64_t lastPosition_ = 0;
+    std::int64_t lag_ = 0;
+    bool ranDry_ = false;
 };
 
 } // namespace velmo::audio

@@ -15,7 +15,7 @@ void Speaker::Open(SoundDevices& devices)
     if (Works())
         return;
     stream_.reset();
-    stream_ = devices.OpenSpeaker([this](std::span<float> output) { Render(output); });
+    stream_ = devices.OpenSpeaker([this](std::span<float> output, std::size_t dry) { Render(output, dry); });
 }
 
 void Speaker::Play(std::shared_ptr<Playable> sound)
@@ -49,15 +49,31 @@ Frame Speaker::PlayedFrame(std::int64_t start)
     return frame;
 }
 
-void Speaker::Render(std::span<float> output)
+void Speaker::Render(std::span<float> output, std::size_t dry)
 {
     const std::scoped_lock lock(mutex_);
+    Drop(dry);
     std::erase_if(playing_, [&](const auto& sound) { return !sound->MixInto(output); });
     if (IsBlank(output))
         gain_ = 1;
     else
         Limit(output);
     Remember(output);
+}
+
+void Speaker::Drop(std::size_t samples)
+{
+    // The device went on where it stopped, so all that follows would come that much later: a word would shift
+    // against its own start, and a voice's delay would grow by every stall. Nothing of this is remembered, since
+    // the echo is of what the device really played.
+    std::array<float, FrameSamples> lost;
+    while (samples > 0) {
+        const std::size_t count = std::min(samples, lost.size());
+        const std::span<float> part = std::span(lost).first(count);
+        std::ranges::fill(part, 0.0f);
+        std::erase_if(playing_, [&](const auto& sound) { return !sound->MixInto(part); });
+        samples -= count;
+    }
 }
 
 void Speaker::Remember(SampleView output)

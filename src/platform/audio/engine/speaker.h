@@ -16,7 +16,9 @@ public:
     virtual bool MixInto(std::span<float> output) = 0;
 };
 
-/// Mixes everything that is playing into the default speaker, turning the sum down where it would clip.
+/// Mixes everything that is playing into the default speaker, turning the sum down where it would clip. Its device's
+/// clock is the sounds' clock: when the device has run dry, what they would have played meanwhile is dropped, so
+/// that a voice keeps its timing.
 class Speaker {
 public:
     /// Opens the device unless it works already.
@@ -33,7 +35,8 @@ public:
     Frame PlayedFrame(std::int64_t start);
 
 private:
-    void Render(std::span<float> output);
+    void Render(std::span<float> output, std::size_t dry);
+    void Drop(std::size_t samples);
     void Remember(SampleView output);
     void Limit(std::span<float> output);
 

@@ -1,4 +1,5 @@
 #include "platform/base/log.h"
+#include "platform/base/thread_priority.h"
 #include "platform/transport/socket/sockets.h"
 
 #include <future>
@@ -14,6 +15,8 @@ namespace {
 
 /// How long a program that ends waits for its last bytes to be delivered.
 constexpr Duration ExitLimit = std::chrono::seconds(2);
+/// Below the sound devices', which wait for nothing.
+constexpr int NetworkPriority = 4;
 
 class SteadyTimer : public Timer {
 public:
@@ -85,6 +88,8 @@ public:
 private:
     void Run()
     {
+        // Voice passes through here, and a packet that waits for a busy machine comes too late to be heard.
+        AskForHighestPriority(NetworkPriority);
         while (!io_.stopped()) {
             try {
                 io_.run();
