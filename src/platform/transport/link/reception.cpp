@@ -16,13 +16,14 @@ public:
     }
 
     bool IsOpen() const { return link_ && link_->IsOpen(); }
+    Link::Progress Progress() const { return link_ ? link_->GetProgress() : Link::Progress::Opened; }
     const IpAddress& Ip() const { return ip_; }
     void Tick() { link_->Tick(); }
 
 private:
     void OnFrame(ByteView frame) override
     {
-        if (const Verdict verdict = reception_.Judge(ParseHello(frame)); verdict != Verdict::Welcome)
+        if (const Verdict verdict = reception_.Judge(ParseHello(frame), *link_); verdict != Verdict::Welcome)
             link_->Refuse(verdict);
         else
             reception_.handler_(link_);
@@ -53,7 +54,7 @@ void Reception::Accept(std::unique_ptr<Stream> stream)
 
 void Reception::Accept(std::unique_ptr<Stream> stream, const IpAddress& from)
 {
-    MakePlace(callers_, options_.maxWaiting);
+    MakePlace(callers_, from, options_.waiting);
     callers_.push_back(std::make_unique<Caller>(*this, std::move(stream), from));
 }
 
@@ -64,7 +65,7 @@ void Reception::Tick()
         caller->Tick();
 }
 
-Verdict Reception::Judge(const Hello& hello) const
+Verdict Reception::Judge(const Hello& hello, const Link& link) const
 {
     if (hello.version != ProtocolVersion)
         return Verdict::WrongVersion;
@@ -72,6 +73,8 @@ Verdict Reception::Judge(const Hello& hello) const
         return Verdict::WrongService;
     if (!SameSecret(AsBytes(hello.accessKey), AsBytes(options_.accessKey)))
         return Verdict::WrongAccessKey;
+    if (options_.entranceSecret && !link.IsEntranceProof(*options_.entranceSecret, hello.entranceProof))
+        return Verdict::WrongEntrance;
     return Verdict::Welcome;
 }
 

@@ -70,6 +70,8 @@ void VelmoRoomManager::TryEnterRoom(const std::string& nickName, const std::stri
     _invalidRoomIds.clear();
     myNickName_ = nickName;
     myComment_ = comment;
+    // Only who knows the room id gets into the room, whether this peer hosts it or joins it.
+    Network().entranceSecret = Game().RoomId();
     Preferences().SetString(NickNameKey, nickName);
     // The search runs up to its first wait here, and may have ended the state already.
     RoutineHandle search = StartRoutine(GetRoomListAndJoin());
