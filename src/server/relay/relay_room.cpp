@@ -55,7 +55,7 @@ void RelayRoom::Tick()
 void RelayRoom::OnStream(std::unique_ptr<Stream> stream)
 {
     const IpAddress ip = stream->Remote().ip;
-    MakePlace(arrivals_, ip, MaxArrivals);
+    MakePlace(arrivals_, ip, MaxArrivals, network_.Now());
     const VisitorAlias alias = AliasFor(ip);
     arrivals_.push_back(
         std::make_unique<Arrival>(network_, std::move(stream), alias, std::bind_front(&RelayRoom::OnOpening, this)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/transport/address.h"
+#include "platform/transport/network.h"
 
 #include <algorithm>
 #include <map>
@@ -35,12 +36,21 @@ struct WaitingLimits {
     std::size_t perAddress = 8;
 };
 
-/// Makes a place for a newcomer from `ip` among connections that have proved nothing yet, whose `T` has
-/// `Progress()`. Turning the newcomer away would let a few silent sockets shut the door, so one that is there goes:
-/// an address beyond its share loses its own; otherwise the one that has come least far goes, from the address with
-/// the most, the oldest first. So a flood of starts that go nowhere cannot push out a caller who is mid-handshake.
+/// A newcomer's first message may still be on its way, or lie unread behind a burst of other newcomers.
+constexpr Duration WaitingGrace = std::chrono::milliseconds(250);
+/// How far beyond its total a crowd may grow to spare its newcomers.
+constexpr std::size_t WaitingOverflow = 4;
+
+/// Makes a place for a newcomer from `ip` among connections that have proved nothing yet. `T` has `Progress()`, 0
+/// for one that has sent nothing of use yet, and `Since()`.
+///
+/// Turning the newcomer away would let a few silent sockets shut the door, so one that is there goes: an address
+/// beyond its share loses its own; otherwise one that has made no progress, though it had the time, from the address
+/// with the most, the oldest first. Only when the crowd cannot grow any further does one go that is mid-handshake or
+/// has just come. So a flood of starts that go nowhere, from however many addresses, cannot push out a caller who
+/// has started its handshake.
 template <class T>
-void MakePlace(Crowd<T>& crowd, const IpAddress& ip, const WaitingLimits& limits)
+void MakePlace(Crowd<T>& crowd, const IpAddress& ip, const WaitingLimits& limits, Time now)
 {
     Sweep(crowd);
     const IpAddress subscriber = Subscriber(ip);
@@ -50,13 +60,19 @@ void MakePlace(Crowd<T>& crowd, const IpAddress& ip, const WaitingLimits& limits
     const bool overShare = counts[subscriber] >= limits.perAddress;
     if (!overShare && crowd.size() < limits.total)
         return;
-    // Max element of the key picks the first, so the oldest, of equals.
+    const bool mayGrow = crowd.size() < limits.total * WaitingOverflow;
     const auto weakness = [&](const auto& member) {
         const IpAddress from = Subscriber(member->Ip());
-        const bool candidate = !overShare || from == subscriber;
-        return std::tuple(candidate, -static_cast<int>(member->Progress()), counts[from]);
+        const int progress = static_cast<int>(member->Progress());
+        const bool candidate = overShare ? from == subscriber
+            : mayGrow                    ? progress == 0 && now - member->Since() >= WaitingGrace
+                                         : true;
+        return std::tuple(candidate, -progress, counts[from]);
     };
-    crowd.erase(std::ranges::max_element(crowd, {}, weakness));
+    // The first of the weakest is the oldest.
+    const auto weakest = std::ranges::max_element(crowd, {}, weakness);
+    if (std::get<0>(weakness(*weakest)))
+        crowd.erase(weakest);
 }
 
 } // namespace velmo::transport

@@ -10,6 +10,7 @@ public:
     Caller(Reception& reception, std::unique_ptr<Stream> stream, const IpAddress& ip)
         : reception_(reception)
         , ip_(ip)
+        , since_(reception.network_.Now())
         , link_(std::make_unique<Link>(reception.network_, std::move(stream), reception.credentials_,
                                        static_cast<Link::Observer&>(*this)))
     {
@@ -18,6 +19,7 @@ public:
     bool IsOpen() const { return link_ && link_->IsOpen(); }
     Link::Progress Progress() const { return link_ ? link_->GetProgress() : Link::Progress::Opened; }
     const IpAddress& Ip() const { return ip_; }
+    Time Since() const { return since_; }
     void Tick() { link_->Tick(); }
 
 private:
@@ -33,6 +35,7 @@ private:
 
     Reception& reception_;
     IpAddress ip_;
+    Time since_;
     std::unique_ptr<Link> link_;
 };
 
@@ -54,7 +57,7 @@ void Reception::Accept(std::unique_ptr<Stream> stream)
 
 void Reception::Accept(std::unique_ptr<Stream> stream, const IpAddress& from)
 {
-    MakePlace(callers_, from, options_.waiting);
+    MakePlace(callers_, from, options_.waiting, network_.Now());
     callers_.push_back(std::make_unique<Caller>(*this, std::move(stream), from));
 }
 
