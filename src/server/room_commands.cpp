@@ -82,6 +82,12 @@ void AddNumber(CLI::App& command, const std::string& name, std::size_t& value, c
     command.add_option(name, value, description)->check(CLI::Range(lowest, highest))->capture_default_str();
 }
 
+void AddHandshakeLimits(CLI::App& command, transport::WaitingLimits& limits)
+{
+    AddNumber(command, "--max-handshakes", limits.total, "Callers not yet let in, beyond which bare starts are closed");
+    AddNumber(command, "--max-handshakes-per-address", limits.perAddress, "Callers not yet let in from one address");
+}
+
 } // namespace
 
 void AddMatchmakerCommand(CLI::App& program)
@@ -94,6 +100,7 @@ void AddMatchmakerCommand(CLI::App& program)
     AddNumber(command, "--max-matches-per-address", options->maxMatchesPerAddress, "Matches created from one address");
     AddNumber(command, "--max-connections", options->maxConnections, "Callers at one time");
     AddNumber(command, "--max-connections-per-address", options->maxConnectionsPerAddress, "Callers from one address");
+    AddHandshakeLimits(command, options->handshakes);
 }
 
 void AddRelayCommand(CLI::App& program)
@@ -123,6 +130,7 @@ void AddRelayCommand(CLI::App& program)
               16 * 1024);
     AddNumber(command, "--max-datagrams-per-second", options->maxDatagramsPerSecond, "For each visitor and direction",
               100);
+    AddHandshakeLimits(command, options->handshakes);
 }
 
 } // namespace velmo

@@ -11,7 +11,7 @@ namespace {
 /// Each knock costs the host a connection and a handshake.
 constexpr std::size_t MaxKnocksPerTick = 12;
 /// The host's own pick-ups arrive from its address too, as many at once as it is sent knocks.
-constexpr WaitingLimits MaxArrivals{.total = 64, .perAddress = MaxKnocksPerTick + 4};
+constexpr WaitingLimits MaxArrivals{.total = 256, .perAddress = MaxKnocksPerTick + 4};
 /// More than a host keeps, so that it is the host who chooses whom to drop: only it knows who holds the key.
 constexpr std::size_t MaxSplices = 48;
 constexpr Duration FarewellLimit = std::chrono::seconds(10);
