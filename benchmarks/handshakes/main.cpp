@@ -57,10 +57,13 @@ class Bench {
 public:
     Bench()
     {
-        host_.emplace(*hosts_, HostOptions{.relay = relay_.Access(), .accessKey = ServerProcess::AccessKey,
-                                          .entranceSecret = RoomSecret});
-        direct_.emplace(*hosts_, HostOptions{.local = {"127.0.0.1", 0}, .accessKey = ServerProcess::AccessKey,
-                                            .entranceSecret = RoomSecret});
+        host_.emplace(
+            *hosts_,
+            HostOptions{.relay = relay_.Access(), .accessKey = ServerProcess::AccessKey, .entranceSecret = RoomSecret});
+        direct_.emplace(*hosts_,
+                        HostOptions{.local = {"127.0.0.1", 0},
+                                    .accessKey = ServerProcess::AccessKey,
+                                    .entranceSecret = RoomSecret});
         room_ = ListeningAt(*host_);
         directAddress_ = ListeningAt(*direct_);
     }
@@ -68,29 +71,33 @@ public:
     std::vector<Target> Targets()
     {
         const auto intoRoom = [this](const ServerAccess& distant) {
-            ClientEndpoint client(*callers_,
-                                  ServerAccess {distant.address, distant.fingerprint, ServerProcess::AccessKey, RoomSecret},
-                                  std::make_shared<VoicePath>());
+            ClientEndpoint client(
+                *callers_, ServerAccess{distant.address, distant.fingerprint, ServerProcess::AccessKey, RoomSecret},
+                std::make_shared<VoicePath>());
             return Awaits(client, ClientEvent::Kind::Connected);
         };
         return {
             {"matchmaker", matchmaker_.Access().address,
              [this](const ServerAccess& distant) {
-                 MatchmakerConnection caller(*callers_, ServerAccess{distant.address, matchmaker_.Access().fingerprint,
-                                                        ServerProcess::AccessKey});
+                 MatchmakerConnection caller(
+                     *callers_,
+                     ServerAccess{distant.address, matchmaker_.Access().fingerprint, ServerProcess::AccessKey});
                  return Awaits(caller, MatchmakerEvent::Kind::Connected);
              }},
             {"relay", relay_.Access().address,
              [this](const ServerAccess& distant) {
-                 HostEndpoint host(*callers_, HostOptions{.relay = ServerAccess{distant.address, relay_.Access().fingerprint,
-                                                                    ServerProcess::AccessKey},
-                                              .accessKey = ServerProcess::AccessKey});
+                 HostEndpoint host(*callers_,
+                                   HostOptions{.relay = ServerAccess{distant.address, relay_.Access().fingerprint,
+                                                                     ServerProcess::AccessKey},
+                                               .accessKey = ServerProcess::AccessKey});
                  return Awaits(host, HostEvent::Kind::Listening);
              }},
-            {"room", room_, [=, this](const ServerAccess& distant) {
+            {"room", room_,
+             [=, this](const ServerAccess& distant) {
                  return intoRoom(ServerAccess{distant.address, host_->Fingerprint()});
              }},
-            {"host", directAddress_, [=, this](const ServerAccess& distant) {
+            {"host", directAddress_,
+             [=, this](const ServerAccess& distant) {
                  return intoRoom(ServerAccess{distant.address, direct_->Fingerprint()});
              }},
         };

@@ -162,7 +162,8 @@ public:
 
     std::size_t Count(std::string_view text) const
     {
-        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     std::vector<std::string> lines;
@@ -185,9 +186,10 @@ TEST(HostileClient, CannotEnterWithTheProofOfAnotherConnection)
     Link witness(stage.NewMachine(), access, quiet);
     ASSERT_TRUE(stage.Eventually([&] { return witness.GetProgress() == Link::Progress::Secured; }));
     Bytes greeting;
-    AppendFrame(greeting, Encode(Hello{.service = Service::Host,
-                                       .accessKey = Stage::AccessKey,
-                                       .entranceProof = witness.ProveEntrance(Stage::RoomSecret)}));
+    AppendFrame(greeting,
+                Encode(Hello{.service = Service::Host,
+                             .accessKey = Stage::AccessKey,
+                             .entranceProof = witness.ProveEntrance(Stage::RoomSecret)}));
 
     const LogRecorder log;
     Intruders replaying;

@@ -24,8 +24,9 @@ void NetworkManager::StartClient()
     if (!std::in_range<std::uint16_t>(networkPort))
         throw transport::NetworkError("the host's port is out of range");
     const transport::Address address{networkAddress, static_cast<std::uint16_t>(networkPort)};
-    session_ = std::make_shared<ClientSession>(*this, GetWorld().Service<transport::Network>(),
-                                               transport::ServerAccess{address, hostFingerprint, relay.accessKey, entranceSecret});
+    session_ = std::make_shared<ClientSession>(
+        *this, GetWorld().Service<transport::Network>(),
+        transport::ServerAccess{address, hostFingerprint, relay.accessKey, entranceSecret});
 }
 
 void NetworkManager::StopHost()

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace velmo::transport {

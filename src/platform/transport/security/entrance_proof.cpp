@@ -25,8 +25,8 @@ Bytes ProveEntrance(const TlsSession& session, std::string_view secret)
     unsigned size = 0;
     // The library takes a missing key for "the one from before".
     const char* key = secret.empty() ? "" : secret.data();
-    const bool made = HMAC(EVP_sha256(), key, static_cast<int>(secret.size()), material.data(), material.size(),
-                           proof.data(), &size)
+    const bool made =
+        HMAC(EVP_sha256(), key, static_cast<int>(secret.size()), material.data(), material.size(), proof.data(), &size)
         != nullptr;
     OPENSSL_cleanse(material.data(), material.size());
     openssl::Require(made, "cannot prove the entrance");
