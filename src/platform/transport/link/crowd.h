@@ -54,12 +54,12 @@ void MakePlace(Crowd<T>& crowd, const IpAddress& ip, const WaitingLimits& limits
 {
     Sweep(crowd);
     const IpAddress subscriber = Subscriber(ip);
+    const bool overShare = CountFrom(crowd, ip) >= limits.perAddress;
+    if (!overShare && crowd.size() < limits.total)
+        return;
     std::map<IpAddress, std::size_t> counts;
     for (const auto& member : crowd)
         ++counts[Subscriber(member->Ip())];
-    const bool overShare = counts[subscriber] >= limits.perAddress;
-    if (!overShare && crowd.size() < limits.total)
-        return;
     const bool mayGrow = crowd.size() < limits.total * WaitingOverflow;
     const auto weakness = [&](const auto& member) {
         const IpAddress from = Subscriber(member->Ip());
