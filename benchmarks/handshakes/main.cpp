@@ -2,8 +2,8 @@
 // connections that send one byte and never finish TLS: at the matchmaker, at the relay, at a room's port on the
 // relay, and at a host that listens itself.
 
-#include "handshakes/flood.h"
-#include "handshakes/forwarder.h"
+#include "loopback_flood/bare_start_flood.h"
+#include "loopback_flood/delaying_forwarder.h"
 #include "platform/base/format.h"
 #include "platform/transport/client_endpoint.h"
 #include "platform/transport/host_endpoint.h"
@@ -21,6 +21,8 @@ namespace {
 using namespace transport;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using test::BareStartFlood;
+using test::DelayingForwarder;
 using test::ServerProcess;
 
 constexpr int UsualFloodAddresses = 400;
@@ -149,6 +151,7 @@ private:
 int main(int argc, char** argv)
 {
     using namespace velmo::bench;
+    using velmo::test::BareStartFlood;
     try {
         velmo::transport::RaiseSocketLimit();
         // ./bench handshakes [STARTS_PER_SECOND [ADDRESSES]]

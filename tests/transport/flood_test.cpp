@@ -1,4 +1,9 @@
+#include "loopback_flood/bare_start_flood.h"
+#include "loopback_flood/delaying_forwarder.h"
+#include "platform/transport/link/outgoing_link.h"
 #include "transport/stage.h"
+
+#include <thread>
 
 namespace velmo::test {
 namespace {
@@ -132,6 +137,49 @@ TEST_F(HandshakeFlood, OfOneByteStartsKeepsNoDistantClientFromAHostThatListensIt
     ClientParty client;
     client.endpoint.emplace(DistantMachine(), access, client.ear.path);
     ExpectInWithinTheLimit([&] { return client.Has(OnClient::Connected); });
+}
+
+/// The same over real sockets, from 400 of the machine's own loopback addresses, 4,000 starts a second.
+TEST(HandshakeFloodOnLoopback, KeepsNoDistantCallerOutAnywhere)
+{
+    RaiseSocketLimit();
+    Stage stage(Edge::Loopback);
+    HostParty& relayed = stage.OpenRoom();
+    HostParty& direct = stage.StartHost({});
+    const ServerAccess room = stage.AccessTo(relayed);
+    const ServerAccess host = stage.AccessTo(direct);
+    const std::unique_ptr<Network> callers = MakeSocketNetwork();
+    const std::unique_ptr<Network> forwarders = MakeSocketNetwork();
+
+    struct Target {
+        const char* name;
+        ServerAccess access;
+        Service service;
+    };
+    for (const Target& target :
+         {Target{"matchmaker", stage.matchmaker, Service::Matchmaker}, Target{"relay", stage.relay, Service::Relay},
+          Target{"room", room, Service::Host}, Target{"host", host, Service::Host}}) {
+        SCOPED_TRACE(target.name);
+        const BareStartFlood flood(target.access.address, FloodAddresses, 4000);
+        std::this_thread::sleep_for(1s);
+        const OnNetwork<DelayingForwarder> distant(*forwarders, target.access.address, DistantLag);
+        ServerAccess through = target.access;
+        through.address = {"127.0.0.1", distant->Port()};
+
+        // A greeting that ends in the server's welcome is what every honest caller needs.
+        struct Caller : OutgoingLink::Observer {
+            void OnWelcome(const Reply&) override { welcomed = true; }
+            void OnFrame(ByteView) override { }
+            void OnClosed(const std::string&) override { }
+            std::atomic<bool> welcomed = false;
+        } caller;
+        const auto start = std::chrono::steady_clock::now();
+        const OnNetwork<OutgoingLink> link(*callers, through, target.service, MaxAnswerSize, caller);
+        EXPECT_TRUE(stage.Eventually([&] { return caller.welcomed.load(); }));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, EntryLimit);
+        EXPECT_GT(flood.StartsPerSecond(), 2000);
+    }
+    EXPECT_FALSE(relayed.Has(OnHost::Failed) || direct.Has(OnHost::Failed));
 }
 
 } // namespace

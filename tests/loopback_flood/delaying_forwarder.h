@@ -5,7 +5,7 @@
 #include <deque>
 #include <list>
 
-namespace velmo::bench {
+namespace velmo::test {
 
 /// Stands for a long way between a caller and a server: what passes, the connection itself included, arrives `lag`
 /// later in each direction. It lives on the network's thread.
@@ -58,4 +58,4 @@ private:
     std::unique_ptr<transport::Timer> timer_;
 };
 
-} // namespace velmo::bench
+} // namespace velmo::test

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-namespace velmo::bench {
+namespace velmo::test {
 
 /// Opens connections from many loopback addresses in turn, as fast as asked, each of which sends the first byte of
 /// a TLS record and then nothing. Each address holds its last few open, for as long as the server lets it.
@@ -29,4 +29,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace velmo::bench
+} // namespace velmo::test

@@ -1,6 +1,6 @@
-#include "handshakes/forwarder.h"
+#include "loopback_flood/delaying_forwarder.h"
 
-namespace velmo::bench {
+namespace velmo::test {
 
 using namespace transport;
 
@@ -67,4 +67,4 @@ void DelayingForwarder::Carry()
     }
 }
 
-} // namespace velmo::bench
+} // namespace velmo::test

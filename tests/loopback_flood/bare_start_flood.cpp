@@ -1,4 +1,4 @@
-#include "handshakes/flood.h"
+#include "loopback_flood/bare_start_flood.h"
 
 #include "platform/base/format.h"
 
@@ -12,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace velmo::bench {
+namespace velmo::test {
 
 namespace {
 
@@ -102,4 +102,4 @@ void BareStartFlood::Run(const transport::Address& target, int addresses, double
     }
 }
 
-} // namespace velmo::bench
+} // namespace velmo::test
