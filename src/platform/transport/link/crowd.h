@@ -4,9 +4,9 @@
 #include "platform/transport/network.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
-#include <tuple>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmo::transport {
@@ -57,22 +57,34 @@ void MakePlace(Crowd<T>& crowd, const IpAddress& ip, const WaitingLimits& limits
     const bool overShare = CountFrom(crowd, ip) >= limits.perAddress;
     if (!overShare && crowd.size() < limits.total)
         return;
-    std::map<IpAddress, std::size_t> counts;
+    // Sorted rather than in a map, as this runs for every newcomer while a flood lasts.
+    std::vector<IpAddress> subscribers;
+    subscribers.reserve(crowd.size());
     for (const auto& member : crowd)
-        ++counts[Subscriber(member->Ip())];
+        subscribers.push_back(Subscriber(member->Ip()));
+    std::ranges::sort(subscribers);
     const bool mayGrow = crowd.size() < limits.total * WaitingOverflow;
-    const auto weakness = [&](const auto& member) {
-        const IpAddress from = Subscriber(member->Ip());
-        const int progress = static_cast<int>(member->Progress());
+    /// Less progress, then more from its address.
+    using Weakness = std::pair<int, std::ptrdiff_t>;
+    std::optional<Weakness> weakest;
+    auto chosen = crowd.end();
+    for (auto member = crowd.begin(); member != crowd.end(); ++member) {
+        const IpAddress from = Subscriber((*member)->Ip());
+        const int progress = static_cast<int>((*member)->Progress());
         const bool candidate = overShare ? from == subscriber
-            : mayGrow                    ? progress == 0 && now - member->Since() >= WaitingGrace
+            : mayGrow                    ? progress == 0 && now - (*member)->Since() >= WaitingGrace
                                          : true;
-        return std::tuple(candidate, -progress, counts[from]);
-    };
-    // The first of the weakest is the oldest.
-    const auto weakest = std::ranges::max_element(crowd, {}, weakness);
-    if (std::get<0>(weakness(*weakest)))
-        crowd.erase(weakest);
+        if (!candidate)
+            continue;
+        const auto [first, last] = std::ranges::equal_range(subscribers, from);
+        // Strictly weaker, so that of equals the first, the oldest, stays chosen.
+        if (const Weakness weakness{-progress, last - first}; !weakest || weakness > *weakest) {
+            weakest = weakness;
+            chosen = member;
+        }
+    }
+    if (chosen != crowd.end())
+        crowd.erase(chosen);
 }
 
 } // namespace velmo::transport
