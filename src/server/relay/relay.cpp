@@ -49,10 +49,11 @@ bool Relay::OpenRoom(std::unique_ptr<Link>& link)
     const std::size_t portCount = options_.lastRoomPort - options_.firstRoomPort + 1;
     Network& worker = *workers_.at(roomsOpened_++ % workers_.size());
     const std::size_t first = RandomBelow(portCount);
+    // A few draws find a free port unless nearly all are taken; then all are tried in turn.
+    const std::size_t draws = std::min(MaxPortDraws, portCount);
     std::string reason;
-    for (std::size_t attempt = 0; attempt < portCount; ++attempt) {
-        // A few draws find a free port unless nearly all are taken; then the rest are tried in turn.
-        const std::size_t offset = attempt < MaxPortDraws ? RandomBelow(portCount) : (first + attempt) % portCount;
+    for (std::size_t attempt = 0; attempt < draws + portCount; ++attempt) {
+        const std::size_t offset = attempt < draws ? RandomBelow(portCount) : (first + attempt) % portCount;
         const auto port = static_cast<std::uint16_t>(options_.firstRoomPort + offset);
         try {
             leases_.push_back(std::make_unique<Lease>(network_, worker, options_, port, link));
