@@ -61,8 +61,10 @@ struct Searcher {
 
 void MeasureMatchmaker()
 {
+    // Every caller comes from this machine's address.
     test::ServerProcess server("matchmaker",
-                               {"--max-connections-per-address", "2000", "--max-matches-per-address", "2000"});
+                               {"--max-connections-per-address", "2000", "--max-matches-per-address", "2000",
+                                "--room-ids-per-address", "2000"});
     Machines machines;
     std::list<MatchmakerConnection> hosts;
     while (hosts.size() < MatchCount) {

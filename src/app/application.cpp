@@ -6,11 +6,13 @@
 #include "platform/phone/restarter.h"
 #include "platform/system/memory_return.h"
 #include "platform/system/settings_file.h"
+#include "platform/view/qt_translations.h"
 
 #include <csignal>
 #include <random>
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 namespace velmo {
@@ -24,6 +26,8 @@ constexpr QSize SmallestPhoneSize(360, 360);
 
 volatile std::sig_atomic_t terminationRequested = 0;
 
+constexpr const char* FatalErrorTitle = "Velmoを起動できませんでした";
+
 Path DataFolder(const Options& options)
 {
     if (!options.dataDir.empty())
@@ -31,11 +35,19 @@ Path DataFolder(const Options& options)
     return Path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / "velmo";
 }
 
-/// The folder comes to hold personal pictures and chat logs, so a new one is its owner's alone.
+/// The folder comes to hold personal pictures and chat logs, so a new one is its owner's alone. One that cannot be
+/// written would lose the user's choices and pictures without a word, so it stops the start as a bad setting does.
 void CreatePrivateFolder(const Path& folder)
 {
-    if (std::filesystem::create_directories(folder))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    try {
+        if (std::filesystem::create_directories(folder))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        const Path probe = folder / ".velmo-write-test";
+        WriteFileAtomically(probe, AsBytes(std::string_view("ok")));
+        std::filesystem::remove(probe);
+    } catch (const std::exception& error) {
+        throw SettingsError(Format("{}: the data folder cannot be used: {}", folder.string(), error.what()));
+    }
 }
 
 } // namespace
@@ -52,6 +64,7 @@ Application::Application(int& argc, char** argv, const Options& options)
     qt_.emplace(argc, argv);
     QApplication::setApplicationName(ProductName);
     QApplication::setDesktopFileName("velmo");
+    TranslateQtIntoJapanese();
 
     world_.emplace(std::random_device()());
     world_->log.verbose = log::ProcessLog().verbose = options.verbose || settings.config->DebugMode();
@@ -117,6 +130,25 @@ int ReportFatalError(const std::exception& error)
 {
     log::Error("{}", error.what());
     return dynamic_cast<const SettingsError*>(&error) ? 2 : 1;
+}
+
+void ShowFatalErrorWindow(const std::exception& error, int argc, char** argv)
+{
+    // Without a display Qt would end the process before the message could be read anywhere.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    std::optional<QApplication> qt;
+    if (!QCoreApplication::instance())
+        qt.emplace(argc, argv);
+    const bool isSettings = dynamic_cast<const SettingsError*>(&error) != nullptr;
+    const char* cause = isSettings ? "設定ファイルかデータフォルダを使えません。" : "予期しないエラーが起きました。";
+    QMessageBox box(
+        QMessageBox::Critical, QString::fromUtf8(FatalErrorTitle),
+        QString::fromStdString(Format("{}\n下の内容を運営担当者へお伝えください。\n\n{}", cause, error.what())));
+    // What the settings say, paths included, must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.addButton(QString::fromUtf8("閉じる"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 } // namespace velmo

@@ -38,5 +38,8 @@ int RunApplication(int argc, char** argv, const Options& options,
 
 /// Prints an error that ended a program built on `Application`, and gives its exit status.
 int ReportFatalError(const std::exception& error);
+/// For a start from the desktop, where nobody reads the terminal: shows the error in a window until it is closed.
+/// Does nothing without a display.
+void ShowFatalErrorWindow(const std::exception& error, int argc, char** argv);
 
 } // namespace velmo

@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? 0 : 2;
     } catch (const std::exception& error) {
-        return velmo::ReportFatalError(error);
+        const int status = velmo::ReportFatalError(error);
+        if (options.errorsInWindow)
+            velmo::ShowFatalErrorWindow(error, argc, argv);
+        return status;
     }
 }

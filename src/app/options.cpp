@@ -19,7 +19,9 @@ void AddOptions(CLI::App& program, Options& options)
         ->check(CLI::IsMember(SceneChoices()));
     program.add_option("--microphone", options.microphone, "Offer only this microphone; \"none\" leaves none")
         ->type_name("NAME");
-    program.add_flag("--verbose", options.verbose, "Also log ordinary lines, which quote what people said");
+    program.add_flag("--verbose", options.verbose, "Also log ordinary events; never what people say or are called");
+    program.add_flag("--errors-in-window", options.errorsInWindow,
+                     "Also show an error that ends the start in a window, for a start from the desktop");
 }
 
 } // namespace velmo

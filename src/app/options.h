@@ -18,6 +18,8 @@ struct Options {
     /// Default: the user chooses among all.
     std::string microphone;
     bool verbose = false;
+    /// Also shows an error that ends the start in a window, as the desktop's menu entry asks.
+    bool errorsInWindow = false;
 };
 
 /// Declares the application's command line, `--version` included.

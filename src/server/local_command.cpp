@@ -4,15 +4,24 @@
 #include "platform/system/system_clock.h"
 #include "platform/transport/security/secrets.h"
 #include "server/local/backend_server.h"
+#include "server/local/notice_file.h"
 #include "server/matchmaker/socket_matchmaker.h"
 #include "server/relay/socket_relay.h"
 #include "server/termination.h"
 
-#include <fstream>
-
 namespace velmo {
 
 namespace {
+
+/// Enough random bits that nobody finds a room by trying ids, as docs/operating.md reckons.
+constexpr std::size_t RoomIdSize = 16;
+
+std::string NewRoomId()
+{
+    std::array<std::uint8_t, RoomIdSize> bits{};
+    transport::FillRandomly(bits);
+    return transport::ToHex(bits);
+}
 
 struct LocalOptions {
     Path dir;
@@ -46,19 +55,14 @@ private:
 
 void Serve(const LocalOptions& options)
 {
-    std::vector<Account> accounts = ReadAccounts(options.accounts);
+    std::vector<Account> accounts = ReadAccounts(options.accounts, NewRoomId);
     if (std::filesystem::create_directories(options.dir))
         std::filesystem::permissions(options.dir, std::filesystem::perms::owner_all);
 
-    const Path noticesPath = options.dir / "notices.jsonl";
-    std::ofstream notices(noticesPath, std::ios::app);
-    if (!notices)
-        throw FileError(noticesPath, "cannot be written");
-
+    NoticeFile notices(options.dir / "notices.jsonl");
     const SystemClock clock;
-    Backend backend(std::move(accounts), clock, [&notices](const JsonRecord& notice) {
-        return static_cast<bool>(notices << notice.ToJson() << '\n' << std::flush);
-    });
+    Backend backend(std::move(accounts), clock,
+                    [&notices](const JsonRecord& notice) { return notices.Append(notice.ToJson()); });
     const BackendServer web(backend);
     const RoomServers rooms;
 

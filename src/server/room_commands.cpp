@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/system/files.h"
+#include "platform/transport/security/secrets.h"
 #include "server/matchmaker/socket_matchmaker.h"
 #include "server/relay/socket_relay.h"
 #include "server/termination.h"
@@ -14,11 +15,11 @@
 namespace velmo {
 
 using namespace server;
+using transport::MaxAccessKeySize;
+using transport::MinAccessKeySize;
 
 namespace {
 
-constexpr std::size_t MinAccessKeySize = 16;
-constexpr std::size_t MaxAccessKeySize = 256;
 constexpr std::size_t MaxSecretFileSize = 64 * 1024;
 constexpr unsigned UsualRelayThreads = 4;
 
@@ -98,6 +99,8 @@ void AddMatchmakerCommand(CLI::App& program)
         AddCommand(program, "matchmaker", "Keep the list in which clients find their rooms", options, start);
     AddNumber(command, "--max-matches", options->maxMatches, "Matches at one time", 1, transport::MaxMatches);
     AddNumber(command, "--max-matches-per-address", options->maxMatchesPerAddress, "Matches created from one address");
+    AddNumber(command, "--room-ids-per-address", options->roomIdsPerAddress,
+              "Distinct room ids that one address may ask about in an hour");
     AddNumber(command, "--max-connections", options->maxConnections, "Callers at one time");
     AddNumber(command, "--max-connections-per-address", options->maxConnectionsPerAddress, "Callers from one address");
     AddHandshakeLimits(command, options->handshakes);

@@ -8,8 +8,10 @@
 #include "platform/render/software/software_renderer.h"
 #include "platform/scene/world.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 
 namespace velmo::tools {
@@ -20,6 +22,10 @@ using enum BlendShapePreset;
 
 constexpr int CellSize = 256;
 constexpr int HeadingHeight = 36;
+// The files' names stand at the left of their rows.
+constexpr int LabelWidth = 240;
+constexpr int LabelMargin = 12;
+const QColor Background(0xDD, 0xE6, 0xE4);
 constexpr float CameraDistance = 3;
 
 struct Column {
@@ -118,37 +124,86 @@ QImage ViewOf(Picture& picture)
     return {picture.rgba.data(), picture.width, picture.height, QImage::Format_RGBA8888};
 }
 
+/// What the name's extension asks for, which Qt must be able to write.
+QByteArray FormatOf(const Path& output)
+{
+    const QByteArray format = QByteArray::fromStdString(output.extension().string()).mid(1).toLower();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
+        QStringList known;
+        for (const QByteArray& writable : QImageWriter::supportedImageFormats())
+            known << QString::fromLatin1(writable);
+        throw FileError(output, "the name must end in a picture format: ." + known.join(", .").toStdString());
+    }
+    return format;
+}
+
+/// One avatar's cells, side by side.
+QImage DrawRow(SoftwareRenderer& renderer, const Path& file)
+{
+    Studio studio(LoadVrm(file));
+    QImage row(CellSize * static_cast<int>(std::size(Columns)), CellSize, QImage::Format_RGBA8888);
+    row.fill(Background);
+    QPainter painter(&row);
+    for (int column = 0; column < std::ssize(Columns); ++column) {
+        Picture cell = renderer.DrawPicture(studio.Take(Columns[column]), CellSize, CellSize);
+        painter.drawImage(column * CellSize, 0, ViewOf(cell));
+    }
+    return row;
+}
+
+Bytes Encode(const QImage& sheet, const QByteArray& format, const Path& output)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    // JPEG keeps no transparency, and the sheet has none to keep.
+    if (!writer.write(sheet.convertToFormat(QImage::Format_RGB32)))
+        throw FileError(output, writer.errorString().toStdString());
+    return {encoded.begin(), encoded.end()};
+}
+
 } // namespace
 
-void WriteAvatarSheet(const Path& output, const std::vector<Path>& files)
+std::vector<std::string> WriteAvatarSheet(const Path& output, const std::vector<Path>& files)
 {
-    std::vector<std::shared_ptr<const AvatarModel>> models;
-    std::ranges::transform(files, std::back_inserter(models), LoadVrm);
+    const auto qt = StartQt();
+    const QByteArray format = FormatOf(output);
 
-    const auto fonts = StartQt();
     SoftwareRenderer renderer;
-    Picture sheet{CellSize * static_cast<int>(std::size(Columns)),
-                  HeadingHeight + CellSize * static_cast<int>(models.size())};
-    sheet.rgba.resize(std::size_t{4} * sheet.width * sheet.height);
-    QImage canvas = ViewOf(sheet);
-    canvas.fill(QColor(0xDD, 0xE6, 0xE4));
-    QPainter painter(&canvas);
+    std::vector<std::string> skipped;
+    std::vector<std::pair<Path, QImage>> rows;
+    for (const Path& file : files) {
+        try {
+            rows.emplace_back(file, DrawRow(renderer, file));
+        } catch (const std::exception& error) {
+            skipped.emplace_back(error.what());
+        }
+    }
+    if (rows.empty())
+        throw FileError(output, "no avatar could be drawn");
+
+    QImage sheet(LabelWidth + CellSize * static_cast<int>(std::size(Columns)),
+                 HeadingHeight + CellSize * static_cast<int>(rows.size()), QImage::Format_RGBA8888);
+    sheet.fill(Background);
+    QPainter painter(&sheet);
     QFont font;
     font.setPixelSize(HeadingHeight * 2 / 3);
     painter.setFont(font);
-
-    for (int row = 0; row < std::ssize(models); ++row) {
-        Studio studio(models[row]);
-        for (int column = 0; column < std::ssize(Columns); ++column) {
-            Picture cell = renderer.DrawPicture(studio.Take(Columns[column]), CellSize, CellSize);
-            painter.drawImage(column * CellSize, HeadingHeight + row * CellSize, ViewOf(cell));
-            if (row == 0)
-                painter.drawText(column * CellSize, 0, CellSize, HeadingHeight, Qt::AlignCenter,
-                                 Columns[column].heading);
-        }
+    for (int column = 0; column < std::ssize(Columns); ++column)
+        painter.drawText(LabelWidth + column * CellSize, 0, CellSize, HeadingHeight, Qt::AlignCenter,
+                         Columns[column].heading);
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        const auto& [file, picture] = rows[row];
+        const int top = HeadingHeight + row * CellSize;
+        painter.drawText(QRect(LabelMargin, top, LabelWidth - 2 * LabelMargin, CellSize),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere,
+                         QString::fromStdString(file.filename().string()));
+        painter.drawImage(LabelWidth, top, picture);
     }
     painter.end();
-    WriteFileAtomically(output, EncodePng(sheet));
+    WriteFileAtomically(output, Encode(sheet, format, output), FileReaders::AsUmaskAllows);
+    return skipped;
 }
 
 } // namespace velmo::tools

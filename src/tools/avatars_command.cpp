@@ -4,6 +4,8 @@
 #include "tools/avatar_sheet.h"
 #include "tools/presets/presets.h"
 
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
 namespace velmo::tools {
@@ -17,11 +19,15 @@ void AddAvatarsCommand(CLI::App& program)
     make->callback([folder] { presets::MakeAvatars(folder->as<std::string>()); });
 
     CLI::App* sheet = avatars->add_subcommand("sheet", "Draw avatars in every face shape, side by side");
-    const CLI::Option* output = sheet->add_option("OUT.png", "The picture to write")->required();
+    const CLI::Option* output =
+        sheet->add_option("OUT.png", "The picture to write, in the format that its name ends in")->required();
     const auto files = std::make_shared<std::vector<Path>>();
     sheet->add_option("FILE.vrm", *files, "The avatars to draw; without any, the presets");
     sheet->callback([output, files] {
-        WriteAvatarSheet(output->as<std::string>(), files->empty() ? ResourceFiles("avatars") : *files);
+        const std::vector<std::string> skipped =
+            WriteAvatarSheet(output->as<std::string>(), files->empty() ? ResourceFiles("avatars") : *files);
+        for (const std::string& reason : skipped)
+            std::cerr << "velmo-tools: left out " << reason << '\n';
     });
 }
 

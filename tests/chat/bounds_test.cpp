@@ -9,44 +9,70 @@
 namespace velmo::test {
 namespace {
 
-using testing::SizeIs;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::uint32_t SetNickName = 1;
 /// As the panel says it.
 const std::string TooLong = "メッセージが長すぎるため送信できませんでした。いくつかに分けて送ってください";
-const std::string NoMore = "この相談室ではこれ以上メッセージを送信できません";
+const std::string Wait = "続けて送れるメッセージの量を超えました。少し時間をおいてから、もう一度送ってください";
+
+const std::string Longest(ChatBudget::LongestText, 'y');
+const std::string Medium(1000, 'z');
+
+/// Without printing either, as long as they are.
+bool Holds(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::ptrdiff_t CountHolding(const std::vector<std::string>& texts, const std::string& part)
+{
+    return std::ranges::count_if(texts, [&](const std::string& text) { return Holds(text, part); });
+}
 
 class Bounds : public ChatFixture {
 protected:
-    /// Connections that come two at a time, each under its own user id, and write what a modified program would:
-    /// lines far longer than any paste, then lines just short enough until the host takes no more. Private lines
-    /// go to the counselor alone, so the others cannot know how full the log is.
-    void Flood(int connections, bool privately = false)
+    /// Enters under its own user id and nick name, and writes what a modified program would, as much as the rate
+    /// that any client may use allows: lines far longer than any paste, the longest, and shorter ones to spend the
+    /// rest of its place's share.
+    static void Flood(RogueClient& rogue, const std::string& userId, const NullableString& recipient = {})
     {
-        const NullableString recipient = privately ? NullableString(counselor.Game().UserId()) : std::nullopt;
-        const std::string longest(ChatBudget::LongestText, 'y');
-        for (int done = 0; done < connections;) {
+        rogue.GetReady();
+        rogue.Introduce(userId);
+        rogue.Command<VelmoPlayerManager>(SetNickName, NullableString(userId));
+        for (const auto& [text, count] : {std::pair{std::string(20'000, 'x'), 18}, {Longest, 18}, {Medium, 16}}) {
+            const std::optional line =
+                MessageInfo{.SenderUserId = userId, .RecipientUserId = recipient, .Message = text};
+            const NetworkWriter command = rogue.MakeCommand<VelmoPlayerTextChatManager>(0, line, NullableString());
+            for (int n = 0; n < count; ++n)
+                rogue.SendRaw(command.Written());
+        }
+    }
+
+    /// Connections that come two at a time, each pair under fresh user ids, as many as a room takes beside 先生 and
+    /// あき. Gives the seconds that it took.
+    double FloodInPairs(int connections)
+    {
+        const double start = counselor.world.Time();
+        for (int done = 0; done < connections; done += 2) {
             std::list<RogueClient> pair;
-            for (int i = 0; i < 2 && done < connections; ++i, ++done) {
-                RogueClient& rogue = pair.emplace_back(sim, counselor);
-                rogue.GetReady();
-                const std::string userId = Format("flooder{}", done);
-                rogue.Introduce(userId);
-                rogue.Command<VelmoPlayerManager>(SetNickName, NullableString(userId));
-                for (const std::string& text : {std::string(20'000, 'x'), longest}) {
-                    const std::optional line =
-                        MessageInfo{.SenderUserId = userId, .RecipientUserId = recipient, .Message = text};
-                    const NetworkWriter command =
-                        rogue.MakeCommand<VelmoPlayerTextChatManager>(0, line, NullableString());
-                    for (int n = 0; n < 18; ++n)
-                        rogue.SendRaw(command.Written());
-                }
-            }
-            sim.Run(0.5);
+            for (int i = done; i < done + 2; ++i)
+                Flood(pair.emplace_back(sim, counselor), Format("flooder{}", i));
+            sim.Run(1);
             for (RogueClient& rogue : pair)
-                ASSERT_TRUE(rogue.IsConnected()) << "it stayed within the rate that any client may use";
+                EXPECT_TRUE(rogue.IsConnected()) << "it stayed within the rate that any client may use";
         }
         Settle();
+        return counselor.world.Time() - start;
+    }
+
+    /// What two client places can have put into the log in that time, in bytes.
+    static double ShareOfTwoPlaces(double seconds)
+    {
+        return 2 * (ChatBudget::Burst + ChatBudget::BytesPerSecond * seconds);
     }
 
     std::string LogText() { return counselor.Get<VelmoChatLogExporter>().GetChatLogStrings(); }
@@ -56,51 +82,77 @@ protected:
     SimulatedApp& aki = Join("client1", {.nickName = "あき", .comment = "よろしくお願いします"});
 };
 
-TEST_F(Bounds, AfterTwentyFloodingConnectionsTheRoomStillTalksANewcomerGetsTheReplayAndTheNoticeCarriesAll)
+TEST_F(Bounds, AClientThatComesBackUnderThirtyIdsFillsOnlyItsPlacesAndTheRoomTalksOn)
 {
-    Flood(20);
-    Say(aki, "まだ話せます");
-    ASSERT_EQ(Bubbles(counselor).back(), "あき:まだ話せます");
-    // Each flooder got in what fits into its share, and none of the overlong lines.
-    const MessageInfo longest{.SenderUserId = "flooder10",
-                              .SenderNickName = "flooder10",
-                              .Message = std::string(ChatBudget::LongestText, 'y')};
-    const auto flooded = 20 * static_cast<std::ptrdiff_t>(ChatBudget::PerSender / ChatBudget::Cost(longest));
-    EXPECT_EQ(LinesIn(LogText()), flooded + 2);
-    EXPECT_EQ(LogText().find("xxx"), std::string::npos);
+    const std::string before = LogText();
+    const double seconds = FloodInPairs(30);
+    const std::ptrdiff_t flooded = LinesIn(LogText()) - LinesIn(before);
+    // A line takes more of a share than it takes of the log's text.
+    const auto floodedBytes = static_cast<double>(LogText().size() - before.size());
+    EXPECT_GT(floodedBytes, 2 * ChatBudget::Burst * 0.9) << "each place took its burst";
+    EXPECT_LT(floodedBytes, ShareOfTwoPlaces(seconds)) << "and no more than it refills";
+    EXPECT_THAT(LogText(), Not(HasSubstr("xxx")));
+
+    // Neither the counselor nor the honest client has lost a byte of theirs.
+    Say(aki, Longest);
+    Say(counselor, "先生から");
+    for (SimulatedApp* app : {&counselor, &aki}) {
+        EXPECT_EQ(CountHolding(Bubbles(*app), "あき:" + Longest), 1);
+        EXPECT_THAT(Bubbles(*app).back(), HasSubstr("先生:先生から"));
+        EXPECT_FALSE(app->Shows("SendRefused"));
+    }
+
+    // A newcomer is replayed what the log holds, which is what two people could have said in the time.
+    RogueClient listener(sim, counselor);
+    listener.GetReady();
+    listener.Introduce("listener");
+    Settle();
+    // Beside the flood: あき's line, a few bytes of 先生's, and the spawns of five player objects.
+    const double bound = ShareOfTwoPlaces(seconds) + ChatBudget::LongestText + 16 * 1024;
+    EXPECT_TRUE(Holds(listener.Received(), "先生から") && Holds(listener.Received(), Longest));
+    EXPECT_LT(static_cast<double>(listener.Received().size()), bound);
 
     SimulatedApp& newcomer = Join("client2", {.nickName = "れん"});
-    ASSERT_TRUE(HasEntered(newcomer));
     sim.Run(2);
-    EXPECT_EQ(std::ssize(Bubbles(newcomer)), flooded + 1);
-    EXPECT_EQ(Bubbles(newcomer).back(), "あき:まだ話せます");
+    EXPECT_EQ(std::ssize(Bubbles(newcomer)), flooded + 2);
+    EXPECT_EQ(Bubbles(newcomer).back(), "先生:先生から");
 
     const std::string log = LogText();
     Leave(counselor);
     EXPECT_TRUE(ReportedLogs() == std::vector{log});
 }
 
-TEST_F(Bounds, AFullLogRefusesTheNextLineWhereItIsWrittenAndKeepsAllItHas)
+TEST_F(Bounds, ASpentPlaceRefusesItsNextHolderALongLineForAWhileAndNobodyElseAnything)
 {
-    Flood(40, true);
+    {
+        RogueClient drainer(sim, counselor);
+        Flood(drainer, "drainer", counselor.Game().UserId());
+        sim.Run(1);
+    }
     const std::string log = LogText();
-    ASSERT_GT(log.size(), ChatBudget::WholeLog * 9 / 10);
-    ASSERT_THAT(Bubbles(aki), SizeIs(1)) << "it has seen none of that";
+    ASSERT_TRUE(Holds(log, "drainer:" + Longest) && Holds(log, "drainer:" + Medium)) << "it spent all of its share";
 
-    const std::string longLine(ChatBudget::LongestText, 'z');
-    Say(aki, longLine);
-    EXPECT_TRUE(aki.Shows("SendRefused"));
-    EXPECT_EQ(aki.Text("SendRefused"), NoMore);
+    // The next to come in takes the same place, and finds it spent.
+    SimulatedApp& ren = Join("client2", {.nickName = "れん"});
+    Say(ren, Longest);
+    EXPECT_EQ(ren.Text("SendRefused"), Wait);
     EXPECT_EQ(LogText(), log) << "nothing went in, and nothing came out";
+    Say(aki, "こちらは大丈夫です");
+    Say(ren, "短く");
+    for (SimulatedApp* app : {&counselor, &aki, &ren}) {
+        EXPECT_EQ(CountHolding(Bubbles(*app), "れん:" + Longest), 0);
+        EXPECT_EQ(CountHolding(Bubbles(*app), "あき:こちらは大丈夫です"), 1);
+        EXPECT_THAT(Bubbles(*app).back(), HasSubstr("れん:短く"));
+    }
+    EXPECT_FALSE(aki.Shows("SendRefused"));
 
-    SimulatedApp& newcomer = Join("client2", {.nickName = "れん"});
-    EXPECT_TRUE(HasEntered(newcomer));
+    const std::string full = LogText();
     Leave(counselor);
-    EXPECT_TRUE(ReportedLogs() == std::vector{log});
-    EXPECT_THAT(aki.errors, IsEmpty());
+    EXPECT_TRUE(ReportedLogs() == std::vector{full});
+    EXPECT_FALSE(Holds(full, "れん:y"));
 }
 
-TEST_F(Bounds, AnOverlongPasteOrAnOverspentShareIsRefusedAtTheFieldAndAFittingLineGoesOn)
+TEST_F(Bounds, AnOverlongPasteOrAnOverspentShareIsRefusedAtTheFieldAndTheShareRefills)
 {
     const std::string longest(ChatBudget::LongestText, 'a');
     Say(aki, longest + "a");
@@ -114,12 +166,20 @@ TEST_F(Bounds, AnOverlongPasteOrAnOverspentShareIsRefusedAtTheFieldAndAFittingLi
         Say(aki, longest);
         ++sent;
     }
-    EXPECT_EQ(aki.Text("SendRefused"), NoMore);
+    EXPECT_EQ(aki.Text("SendRefused"), Wait);
+    EXPECT_TRUE(aki.Text("ChatField") == longest) << "it is kept for a while later";
     EXPECT_LT(sent, 100);
     // The counselor's share is its own.
     Say(counselor, "先生から");
     EXPECT_EQ(Bubbles(aki).back(), "先生:先生から");
     EXPECT_EQ(std::ranges::count(Bubbles(counselor), "あき:" + longest), sent - 1);
+
+    // Half a minute refills more than the shortfall of that one line.
+    sim.Run(30);
+    aki.Click("SendChatButton");
+    Settle();
+    EXPECT_FALSE(aki.Shows("SendRefused"));
+    EXPECT_EQ(std::ranges::count(Bubbles(counselor), "あき:" + longest), sent);
 }
 
 TEST_F(Bounds, ALineOfBlanksIsNotSent)

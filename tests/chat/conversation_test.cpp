@@ -123,5 +123,45 @@ TEST_F(Conversation, TheLogIsExportedOnRequestAndAFailedExportStopsNothing)
     EXPECT_EQ(sim.web->Notices("exit.php").size(), 2);
 }
 
+TEST(ChatPrivacy, TheVerboseLogHoldsNoLineNickNameOrCommentOfAnybody)
+{
+    // Every word that the users type holds 秘, which no text of the application does.
+    Simulation sim;
+    const auto enter = [&](const std::string& account, const std::string& nickName, const std::string& comment) {
+        SimulatedApp& app = sim.Launch();
+        app.world.log.verbose = true;
+        ReachEntryPanel(app, account);
+        PressEnter(app, nickName, comment);
+        EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(app); }));
+        sim.Run(0.3);
+        app.Click("ChatButton");
+        sim.Run(0.3);
+        return &app;
+    };
+    const auto say = [&](SimulatedApp* app, const std::string& text) {
+        app->Type("ChatField", text);
+        app->Click("SendChatButton");
+        sim.Run(0.3);
+    };
+    SimulatedApp* counselor = enter("counselor", "秘先生", "");
+    SimulatedApp* aki = enter("client1", "秘あき", "秘密のひとこと");
+    SimulatedApp* ren = enter("client2", "秘あき", "");
+    say(counselor, "秘密の話");
+    say(ren, "秘めた返事");
+    aki->Click("PrivateToggle");
+    say(aki, "秘密の相談");
+    ASSERT_THAT(Bubbles(*counselor), testing::SizeIs(4));
+    counselor->Click("LeaveButton");
+    sim.Run(0.3);
+    counselor->Click("YesButton");
+    sim.Run(1);
+    ASSERT_THAT(sim.web->Notices("exit.php"), testing::SizeIs(3));
+
+    for (const SimulatedApp* app : {counselor, aki, ren}) {
+        EXPECT_THAT(app->log, testing::Contains(testing::HasSubstr("テキストメッセージ送信"))) << "it was verbose";
+        EXPECT_THAT(app->log, testing::Each(testing::Not(testing::HasSubstr("秘"))));
+    }
+}
+
 } // namespace
 } // namespace velmo::test

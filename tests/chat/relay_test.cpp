@@ -116,7 +116,11 @@ TEST_F(Relay, NoClientAppearsUnderANameThatAnotherInTheRoomHolds)
     constexpr std::uint32_t setNickName = 1;
     rogue.Introduce("rogue");
     // The table: what it asks for, and what the room calls it.
-    for (const auto& [asked, given] : {std::pair{"先生", "先生 1"}, {"あき", "あき 1"}, {"ならず者", "ならず者"}}) {
+    for (const auto& [asked, given] : {std::pair{"先生", "先生 1"},
+                                       {"先生\u200b", "先生 1"},
+                                       {"先生：本日の面談は中止です。あき", "先生 本日の面談は中止です。あき"},
+                                       {"あき", "あき 1"},
+                                       {"ならず者", "ならず者"}}) {
         rogue.Command<VelmoPlayerManager>(setNickName, NullableString(asked));
         Send(MessageInfo{.SenderUserId = "rogue", .Message = asked});
         Settle();
@@ -130,6 +134,12 @@ TEST_F(Relay, NoClientAppearsUnderANameThatAnotherInTheRoomHolds)
     EXPECT_EQ(player.voiceId.Value(), VoiceIdOf(player.Identity().Owner()->Id()));
     EXPECT_NE(player.voiceId.Value(), counselor.Get<VelmoPlayerManager>().voiceId.Value());
     EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "先生");
+
+    // So no line of the record reads as the counselor's, who has said nothing.
+    Leave(counselor);
+    ASSERT_THAT(ReportedLogs(), testing::SizeIs(1));
+    EXPECT_THAT(NonEmptyLines(ReportedLogs().front()),
+                testing::AllOf(testing::SizeIs(6), testing::Each(Not(testing::StartsWith("先生:")))));
 }
 
 TEST_F(Relay, AClientCanNeitherForgeNorHideALine)
@@ -137,13 +147,15 @@ TEST_F(Relay, AClientCanNeitherForgeNorHideALine)
     const std::string host = counselor.Game().UserId();
     const std::string other = aki.Game().UserId();
     Send(MessageInfo{.Message = "before the user id"});
+    rogue.Introduce("rogue");
+    Send(MessageInfo{.SenderUserId = "rogue", .Message = "unseen"});
     Introduce();
     Send(std::nullopt);
     Send(MessageInfo{.SenderUserId = host, .Message = "another's id"});
     Send(MessageInfo{.SenderUserId = "rogue"});
     Send(MessageInfo{.SenderUserId = "rogue", .RecipientUserId = other, .Message = "aside", .IsPrivate = true});
     // Once for each reason: the two lines under another's id are one.
-    EXPECT_EQ(counselor.errors.size(), 4);
+    EXPECT_EQ(counselor.errors.size(), 5);
 
     Send(MessageInfo{.SenderUserId = "rogue", .SenderNickName = "先生", .Message = "name"});
     Send(MessageInfo{.SenderUserId = "rogue", .Message = "target"}, other);

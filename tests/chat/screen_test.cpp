@@ -109,10 +109,32 @@ TEST_F(RoomScreen, ThePreviewFollowsTheBackground)
 
 TEST(Bubble, BreaksAfterThirteenUnitsAndNeverInsideACharacter)
 {
+    // Each line as the bubble shows it; 12 units leave room for one more of one unit only.
     const std::string twelve = "あいうえおかきくけこaé";
-    for (const std::string& broken : {std::string(), twelve + "す", twelve + "す\nせ", twelve + "\n😀",
-                                      twelve + "す\n" + twelve + "す\nせ", std::string("a😀😀😀😀😀😀\nb")})
-        EXPECT_EQ(ChatLogUI::InsertLineBreaks(ReplaceAll(broken, "\n", ""), 13), broken);
+    const struct {
+        const char* what;
+        std::string broken;
+    } cases[] = {
+        {"nothing", ""},
+        {"thirteen units", twelve + "す"},
+        {"fourteen", twelve + "す\nせ"},
+        {"twenty-seven", twelve + "す\n" + twelve + "す\nせ"},
+        {"a surrogate pair", twelve + "\n😀"},
+        {"pairs that fill the line", "a😀😀😀😀😀😀\nb"},
+        {"a skin tone", "あいうえおかきくけこ\n👍🏽"},
+        {"a skin tone at the end of a line", "あいうえおかきくけ👍🏽\nこ"},
+        {"a family joined by ZWJ", "あいうえお\n👨‍👩‍👧‍👦"},
+        {"a worker with a tone", "あいうえおかき\n👩🏽‍💻"},
+        {"flags", "あい🇯🇵🇯🇵\n🇯🇵"},
+        {"a combining accent", "あいうえおかきくけこさし\ne\u0301x"},
+        {"a combining voiced mark", "あいうえおかきくけこさし\nか\u3099"},
+        {"a cluster longer than a line",
+         "あ\nn\u0308\u0308\u0308\u0308\u0308\u0308\u0308\u0308\u0308\u0308\u0308\u0308\u0308\nい"},
+        {"bytes that are no UTF-8, kept", "abcdefghijkl\xE3\n\x81\xFFz"},
+        {"plain Japanese", "今日は少し緊張していますが\n、よろしくお願いします。"},
+    };
+    for (const auto& [what, broken] : cases)
+        EXPECT_EQ(ChatLogUI::InsertLineBreaks(ReplaceAll(broken, "\n", ""), 13), broken) << what;
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/base/format.h"
+#include "platform/system/qt/keychain.h"
 #include "programs/program.h"
 
 #include <gmock/gmock.h>
@@ -7,13 +9,19 @@
 namespace velmo {
 namespace {
 
-/// Runs keychain-probe after `setUp`, and checks that the secret is in no file afterwards.
-std::string RunInSession(const std::string& setUp)
+/// The daemon returns before its name is on the bus.
+constexpr const char* UnlockedKeyring =
+    "echo -n unlock | gnome-keyring-daemon --unlock --components=secrets >/dev/null\n"
+    "gdbus wait --session --timeout 30 org.freedesktop.secrets";
+
+/// Runs keychain-probe with `arguments` after `setUp`, and checks that the secret is in no file afterwards.
+std::string RunInSession(const std::string& setUp, const std::string& arguments = {}, const std::string& tearDown = {})
 {
     const test::TemporaryFolder home;
     const std::string folder = home.GetPath();
     test::Program session("dbus-run-session",
-                          {"--", "sh", "-c", setUp + "\n\"$0\"", ProgramFolder() / "keychain-probe"},
+                          {"--", "sh", "-c", setUp + "\ntimeout 30 \"$0\" " + arguments + "\n" + tearDown,
+                           ProgramFolder() / "keychain-probe"},
                           {"HOME=" + folder, "XDG_DATA_HOME=" + folder, "XDG_CONFIG_HOME=" + folder,
                            "XDG_RUNTIME_DIR=" + folder, "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
     EXPECT_EQ(session.Wait(), 0) << session.Errors();
@@ -21,16 +29,52 @@ std::string RunInSession(const std::string& setUp)
     return session.Output();
 }
 
+/// The milliseconds of the probe's slowest call.
+int SlowestCall(const std::string& output)
+{
+    const std::size_t start = output.find("slowest call [");
+    EXPECT_NE(start, std::string::npos) << output;
+    return start == std::string::npos ? -1 : std::stoi(output.substr(start + 14));
+}
+
 TEST(Keychain, KeepsEachEntryInTheSecretService)
 {
-    EXPECT_THAT(RunInSession("echo -n unlock | gnome-keyring-daemon --unlock --components=secrets"),
-                testing::HasSubstr("can keep [yes] kept [correct horse] other [] removed []"));
+    EXPECT_THAT(RunInSession(UnlockedKeyring),
+                testing::HasSubstr("can keep [yes] written [yes] kept [correct horse] other [] removed []"));
 }
 
 TEST(Keychain, KeepsNothingWithoutASecretService)
 {
     EXPECT_THAT(RunInSession("export DBUS_SESSION_BUS_ADDRESS=unix:path=$HOME/none"),
-                testing::HasSubstr("can keep [no] kept [] other [] removed []"));
+                testing::HasSubstr("can keep [no] written [no] kept [] other [] removed []"));
+}
+
+TEST(Keychain, ALockedKeyringKeepsNothingAndSaysSo)
+{
+    // Its prompt cannot open without a display, as when the user dismisses it.
+    const std::string output = RunInSession(Format("{}\ngdbus call --session --dest org.freedesktop.secrets "
+                                                   "--object-path /org/freedesktop/secrets --method "
+                                                   "org.freedesktop.Secret.Service.Lock "
+                                                   "\"['/org/freedesktop/secrets/collection/login']\" >/dev/null",
+                                                   UnlockedKeyring),
+                                            "--once");
+    EXPECT_THAT(output, testing::HasSubstr("written [no] kept []"));
+    EXPECT_LT(SlowestCall(output), KeychainPatience.count() + 1000);
+}
+
+TEST(Keychain, AKeyringThatNeverAnswersIsGivenUpInTime)
+{
+    // A stopped daemon keeps its name on the bus, and its calls wait as they do behind an open prompt.
+    const std::string output = RunInSession(
+        Format("{}\npid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
+               "--method org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets "
+               "| sed 's/.* \\([0-9]*\\),.*/\\1/')\nkill -STOP \"$pid\"",
+               UnlockedKeyring),
+        "--once", "kill -CONT \"$pid\"");
+    EXPECT_THAT(output, testing::HasSubstr("can keep [no] written [no] kept []"));
+    const int slowest = SlowestCall(output);
+    EXPECT_GE(slowest, KeychainPatience.count() - 100);
+    EXPECT_LT(slowest, KeychainPatience.count() + 1000);
 }
 
 } // namespace

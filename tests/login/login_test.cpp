@@ -80,22 +80,39 @@ TEST_F(LoginTest, NothingIsPostedOfflineAndAFailedPostIsUnknown)
     EXPECT_EQ(simulation.web->posts.at(0).contentType, "application/json");
 }
 
-TEST_F(LoginTest, DebugSwitchesNeedDebugModeAndNoLogLineHoldsThePassword)
+TEST_F(LoginTest, DebugSwitchesNeedDebugModeAndARoleNeedsTheBackEndOnThisMachine)
 {
-    for (const bool debug : {false, true}) {
-        SimulatedApp& app = simulation.Launch({.toml = Format("[debug]\ndebugMode = {}\nsimulateRole = 'Counselor'\n"
-                                                              "simulatePlatform = 'Mobile'\n"
-                                                              "connectToTestApiEndpoint = true\n",
-                                                              debug)});
+    struct Case {
+        bool debug;
+        std::string backend;
+        RoleEnum role;
+    };
+    const std::string local = "http://127.0.0.1:8080";
+    const Case cases[]{
+        {false, "https://backend.test", RoleEnum::Client},
+        {true, "https://backend.test", RoleEnum::Client},
+        {false, local, RoleEnum::Client},
+        {true, local, RoleEnum::Counselor},
+    };
+    for (const Case& c : cases) {
+        Simulation fresh;
+        fresh.web->host = c.backend;
+        SimulatedApp& app = fresh.Launch({.toml = Format("[debug]\ndebugMode = {}\nsimulateRole = 'Counselor'\n"
+                                                         "simulatePlatform = 'Mobile'\n"
+                                                         "connectToTestApiEndpoint = true\n",
+                                                         c.debug)});
         app.world.log.verbose = true;
-        simulation.web->forcedAnswer = HttpResponse{{}, Answer(R"("pwd": "secret")")};
+        fresh.web->forcedAnswer = HttpResponse{{}, Answer(R"("pwd": "secret")")};
         TryLogin(app);
-        EXPECT_EQ(app.Game().CurrentRole(), debug ? RoleEnum::Counselor : RoleEnum::Client);
-        EXPECT_EQ(app.world.Root().name, debug ? "VelmoMobile" : "VelmoDesktop");
-        EXPECT_EQ(simulation.web->posts.back().url,
-                  debug ? "https://backend.test/test/api/login.php" : "https://backend.test/api/login.php");
+        EXPECT_EQ(app.Game().CurrentRole(), c.role) << c.debug << c.backend;
+        EXPECT_EQ(app.world.Root().name, c.debug ? "VelmoMobile" : "VelmoDesktop");
+        EXPECT_EQ(fresh.web->posts.back().url, c.backend + (c.debug ? "/test/api/login.php" : "/api/login.php"));
         EXPECT_THAT(app.log,
                     testing::AllOf(testing::Contains(HasSubstr("requestBody")), Each(Not(HasSubstr("secret")))));
+
+        // The debug control cannot change that either.
+        app.Game().Config().SetSimulateRole(RoleEnum::Counselor);
+        EXPECT_EQ(app.Game().Config().SimulateRole(), c.role == RoleEnum::Counselor ? c.role : RoleEnum::UseApiResult);
     }
     EXPECT_EQ(simulation.Launch({.platform = RuntimePlatform::Android}).world.Root().name, "VelmoMobile");
 }
@@ -158,6 +175,21 @@ TEST_F(LoginTest, WithoutProtectedStorageTheToggleSaysThatOnlyTheAddressIsKept)
     EXPECT_FALSE(restarted.Shows("PasswordNotKept"));
 }
 
+TEST_F(LoginTest, AKeychainThatRefusesThePasswordShowsTheNoteBackAtTheLogin)
+{
+    SimulatedApp& app = simulation.Launch();
+    app.storage->credentials.locked = true;
+    app.Click("RememberToggle");
+    simulation.Step();
+    EXPECT_FALSE(app.Shows("PasswordNotKept"));
+    app.LogIn("client1@example.com");
+    EXPECT_TRUE(app.Game().LoggedIn());
+    app.Click("LoginIndicator");
+    EXPECT_TRUE(app.Shows("PasswordNotKept"));
+    EXPECT_EQ(app.storage->credentials.secret, "");
+    EXPECT_EQ(app.storage->preferences.GetString("Password"), "");
+}
+
 TEST_F(LoginTest, APasswordThatIsNotRememberedDoesNotStayInItsField)
 {
     SimulatedApp& app = simulation.Launch();
@@ -168,6 +200,7 @@ TEST_F(LoginTest, APasswordThatIsNotRememberedDoesNotStayInItsField)
 
 TEST_F(LoginTest, HoldingSpaceAddsUpToTheDebugControlThatCyclesTheRole)
 {
+    simulation.web->host = "http://localhost:8080";
     SimulatedApp& app = simulation.Launch({.toml = "[debug]\ndebugMode = true\n"});
     const auto hold = [&](double seconds) {
         app.world.input.Press(Key::Space);

@@ -41,11 +41,11 @@ void MemoryInternet::At(Time time, std::function<void()> action)
     agenda_.emplace(time, std::move(action));
 }
 
-std::shared_ptr<Machine> MemoryInternet::AddMachine()
+std::shared_ptr<Machine> MemoryInternet::AddMachine(const std::optional<IpAddress>& ip)
 {
     const std::size_t number = machines_.size() + 1;
     auto machine = std::make_shared<Machine>();
-    machine->ip = ParseIpAddress(Format("10.0.{}.{}", number / 256, number % 256)).value_or(IpAddress{});
+    machine->ip = ip.value_or(ParseIpAddress(Format("10.0.{}.{}", number / 256, number % 256)).value_or(IpAddress{}));
     return machines_[machine->ip] = machine;
 }
 

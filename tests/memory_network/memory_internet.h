@@ -34,7 +34,7 @@ public:
 
     // For the machines.
     void At(transport::Time time, std::function<void()> action);
-    std::shared_ptr<Machine> AddMachine();
+    std::shared_ptr<Machine> AddMachine(const std::optional<transport::IpAddress>& ip = std::nullopt);
     std::shared_ptr<Machine> Find(const transport::IpAddress& ip) const;
     /// When something that leaves now arrives: after 1 to 2 ms, and the lags and stalls of both machines.
     transport::Time Arrival(const Machine& from, const Machine& to);

@@ -85,9 +85,9 @@ private:
 
 } // namespace
 
-MemoryNetwork::MemoryNetwork(MemoryInternet& internet)
+MemoryNetwork::MemoryNetwork(MemoryInternet& internet, const std::optional<transport::IpAddress>& ip)
     : internet_(internet)
-    , machine_(internet.AddMachine())
+    , machine_(internet.AddMachine(ip))
 {
 }
 

@@ -9,7 +9,8 @@ namespace velmo::test {
 /// One machine on the in-memory internet, with an address of its own and the faults that a test can give it.
 class MemoryNetwork : public transport::Network {
 public:
-    explicit MemoryNetwork(MemoryInternet& internet);
+    /// Without `ip`, the machine gets the next free IPv4 address.
+    explicit MemoryNetwork(MemoryInternet& internet, const std::optional<transport::IpAddress>& ip = std::nullopt);
 
     /// Its IP address in figures.
     std::string Host() const;

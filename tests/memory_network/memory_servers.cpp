@@ -58,10 +58,10 @@ void MemoryServers::StopMatchmaker()
     matchmaker_.reset();
 }
 
-void MemoryServers::StartRelay()
+void MemoryServers::StartRelay(const std::string& accessKey)
 {
     StopRelay();
-    const server::RelayOptions options{.identity = ServerIdentity(), .accessKey = AccessKey};
+    const server::RelayOptions options{.identity = ServerIdentity(), .accessKey = accessKey};
     relay_ = std::make_unique<server::Relay>(relayMachine, std::vector<Network*>{&relayMachine}, options);
 }
 

@@ -25,7 +25,7 @@ public:
     /// Starting one that runs restarts it.
     void StartMatchmaker();
     void StopMatchmaker();
-    void StartRelay();
+    void StartRelay(const std::string& accessKey = AccessKey);
     void StopRelay();
 
     MemoryNetwork matchmakerMachine;

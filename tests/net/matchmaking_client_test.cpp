@@ -1,4 +1,5 @@
 #include "net/peers.h"
+#include "support/temporary_folder.h"
 
 namespace velmo::test {
 namespace {
@@ -93,6 +94,40 @@ TEST_F(Matchmaking, AClientThatLosesItsConnectionTakesItsRoomIdBackAndNobodyElse
     ASSERT_TRUE(Creates(host));
     EXPECT_NE(List().at(0).id, created.id);
     EXPECT_FALSE(Creates(other));
+}
+
+TEST_F(Matchmaking, AProofKeptOnDiskTakesTheRoomBackInTheNextRunForItsClaimantOnly)
+{
+    const TemporaryFolder folder;
+    const Path file = folder / "claim.json";
+    const auto run = [&](const std::string& claimant) -> Peer& {
+        Peer& peer = AddPeer();
+        peer.matchmaking->claimFile = file;
+        peer.Do([&] { peer.matchmaking->SetClaimant(claimant); });
+        Run();
+        return peer;
+    };
+    Peer& first = run("staff-1");
+    ASSERT_TRUE(Creates(first));
+    const Match created = List().at(0);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+
+    // The first run stands still with its link open; another user of the same folder is a stranger to its match.
+    Peer& stranger = run("staff-2");
+    EXPECT_FALSE(stranger.matchmaking->CreatedMatch(created));
+    EXPECT_FALSE(Creates(stranger));
+
+    Peer& next = run("staff-1");
+    EXPECT_TRUE(next.matchmaking->CreatedMatch(created));
+    ASSERT_TRUE(Creates(next));
+    EXPECT_NE(List().at(0).id, created.id);
+    EXPECT_FALSE(Creates(first));
+
+    WriteFileAtomically(file, AsBytes(R"({"claimant": "staff-1", "match": "1", "ticket": "zz"})"));
+    Peer& damaged = run("staff-1");
+    EXPECT_FALSE(damaged.matchmaking->CreatedMatch(List().at(0)));
+    EXPECT_FALSE(Creates(damaged));
 }
 
 } // namespace

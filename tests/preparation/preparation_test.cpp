@@ -96,7 +96,7 @@ TEST_F(PreparationTest, AClientSkipsTheBackgroundAndStaleChoicesBecomeTheFirst)
     EXPECT_TRUE(app.Shows("LoginIndicator"));
     EXPECT_FALSE(app.Shows("BackgroundSelectionIndicator"));
     Click(app, "DecideButton");
-    EXPECT_EQ(app.Text("RoomId"), "10000001");
+    EXPECT_EQ(app.Text("RoomId"), simulation.web->RoomOf("client1@example.com"));
     Click(app, "LoginIndicator");
     EXPECT_FALSE(app.Shows("LoginIndicator"));
 }
@@ -154,6 +154,19 @@ TEST_F(PreparationTest, AnAddedPictureIsCopiedUnderAFreeNameAndABadOneLeavesNoth
     }
     EXPECT_EQ(app.errors.size(), 2);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage->dataFolder / "background"), {}), 2);
+}
+
+TEST_F(PreparationTest, APictureThatCannotBeSavedIsSaidToBeSo)
+{
+    const TemporaryFolder pictures;
+    // The folder cannot be made, as on a full or read-only disk.
+    WriteFileAtomically(storage->dataFolder / "background", AsBytes(std::string_view("in the way")));
+    SimulatedApp& app = ReachBackgrounds();
+    app.chosenFile = WritePicture(pictures / "photo.png", 2);
+    Click(app, "AddFileButton");
+    EXPECT_EQ(app.Dialog(), "この画像を保存できませんでした。\n端末の空き容量が足りないか、\n保存先に書き込めません。");
+    EXPECT_EQ(app.Get<VelmoBackgroundManager>().Index(), 0);
+    EXPECT_EQ(app.errors.size(), 1);
 }
 
 TEST_F(PreparationTest, ThePickersPageFollowsFlicksAndSnapsAndStaysInRange)

@@ -4,6 +4,7 @@
 #include "platform/render/primitives.h"
 #include "platform/render/software/software_renderer.h"
 #include "platform/scene/world.h"
+#include "support/qt_application.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -11,6 +12,9 @@
 #include <gmock/gmock.h>
 
 namespace velmo {
+
+inline testing::Environment* const qtOfTheProcess = test::AddQtApplication<QGuiApplication>("test-render");
+
 namespace {
 
 constexpr int Size = 64;
@@ -47,14 +51,6 @@ std::shared_ptr<const Texture> TextureOf(Bytes file)
                                                    Texture::Wrap::Clamp, Texture::Wrap::Clamp});
 }
 
-QGuiApplication StartQt()
-{
-    static char name[] = "test-render";
-    static char* arguments[]{name, nullptr};
-    static int count = 1;
-    return {count, arguments};
-}
-
 Picture DrawOnTheProcessor(const Shot& shot)
 {
     return SoftwareRenderer().DrawPicture(shot, Size, Size);
@@ -62,7 +58,6 @@ Picture DrawOnTheProcessor(const Shot& shot)
 
 Picture DrawWithOpenGl(const Shot& shot)
 {
-    const QGuiApplication application = StartQt();
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
@@ -242,7 +237,6 @@ TEST(SoftwareRendererTest, StaysWithinItsMemoryWhateverTheGeometry)
 
 TEST(CameraViewTest, ShowsTheCamerasPictureOverTheWindowAndFollowsItsTargetTexture)
 {
-    const QGuiApplication application = StartQt();
     World world;
     const World::Scope scope(world);
     auto& camera = world.Root().AddChild("Camera").AddComponent<Camera>();

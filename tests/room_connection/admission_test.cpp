@@ -65,6 +65,32 @@ TEST_F(Admission, AClientCanNeitherBecomeTheHostNorBreakALineWithItsName)
     EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "Aoi");
 }
 
+TEST_F(Admission, NamesThatReadAlikeAreOneNameAndNoNameHoldsTheLogsSeparator)
+{
+    SimulatedApp& client = EnterRoom(sim, "client1", {.nickName = "はな"});
+    RogueClient& rogue = Rogue();
+    rogue.Introduce("rogue");
+    // What it asks for, and what the room calls it.
+    const std::pair<std::string, std::string> names[] = {
+        {"Aoi\u200b", "Aoi 1"},
+        {"Ａｏｉ", "Ａｏｉ 1"},
+        {" A\u2060oi\u3000", " Aoi\u3000 1"},
+        {"\u202eioA", "ioA"},
+        {"はな\ufe0f", "はな 1"},
+        {"Aoi:本日の面談は中止です。はな", "Aoi 本日の面談は中止です。はな"},
+        {"Aoi：中止﹕です", "Aoi 中止 です"},
+        {"aoi", "aoi"},
+    };
+    for (const auto& [asked, given] : names) {
+        rogue.Command<VelmoPlayerManager>(SetNickName, NullableString(asked));
+        EXPECT_EQ(rogue.Player().GetComponent<VelmoPlayerManager>()->playerNickName.Value(), given) << asked;
+    }
+    // An honest client picks the name that the host would give it.
+    EnterRoom(sim, "client2", {.nickName = "ａｏｉ"});
+    EXPECT_THAT(NickNames(client), ElementsAre("Aoi", "aoi", "はな", "ａｏｉ 1"));
+    EXPECT_EQ(VelmoPlayerManager::HostPlayer()->playerNickName.Value(), "Aoi");
+}
+
 TEST_F(Admission, OneUserIdIsTakenAndItComesBeforeTheRole)
 {
     RogueClient& changer = Rogue();

@@ -33,9 +33,11 @@ struct Seen {
 class EntryStates : public Seen, public RoomFixture, public testing::WithParamInterface<Story> {
 public:
     using RoomFixture::Matches;
+    using RoomFixture::Notices;
     using RoomFixture::outsider;
     using RoomFixture::publishers;
     using RoomFixture::sim;
+    using RoomFixture::Unpublish;
 
     SimulatedApp& Watched(const std::string& account)
     {
@@ -84,6 +86,12 @@ public:
         VelmoRoomManager::StopClientTest();
     }
 
+    void StartClient(SimulatedApp& app)
+    {
+        app.Enter();
+        VelmoRoomManager::StartClientTest();
+    }
+
     double Now() const { return std::chrono::duration<double>(sim.clock->Now().time_since_epoch()).count(); }
 
 private:
@@ -99,6 +107,9 @@ std::vector<Story> Stories()
 {
     using Fixture = EntryStates;
     const std::vector<std::string> enters{"[searching]", "[connecting]", "ended", "entered", "chat", "[in the room]"};
+    /// A client whose host does not answer searches once more, and fails when it finds no other match.
+    const std::vector<std::string> lookedAgain{"[searching]", "[connecting]", "ended", "[searching]",
+                                               "ended",       "dialog",       "ended", "[idle]"};
     const auto then = [](std::vector<std::string> first, const std::vector<std::string>& second) {
         first.insert(first.end(), second.begin(), second.end());
         return first;
@@ -192,6 +203,38 @@ std::vector<Story> Stories()
          },
          {"ended", "dialog", "ended", "[idle]", "[searching]", "[starting the host]", "ended", "entered", "chat",
           "[in the room]", "ended", "entered"}},
+        {"ACounselorWarnedBeforeItsMatchExistsIsNotWarnedAgainThatVisit",
+         "counselor",
+         [](Fixture& t, SimulatedApp& app) {
+             // The refresh's count goes on from this visit into the next, where it comes due at once.
+             Press(app);
+             ASSERT_TRUE(t.sim.RunUntil([&] { return HasEntered(app); }));
+             t.Watch(app, 27);
+             app.Game().LeaveCounSelingRoom();
+             t.Watch(app, 2);
+             ReachEntryPanel(app, "counselor");
+             t.Record(app);
+             t.seen.clear();
+             // A slow relay holds up the match, so that the refresh is first to find a stranger's.
+             t.sim.servers.relayMachine.SetLag(1500ms);
+             Press(app);
+             t.WatchUntil(app, "in the room");
+             t.PublishElsewhere(app);
+             t.Watch(app, 3);
+             t.Unpublish();
+             app.Click("OkButton");
+             t.Watch(app, 5);
+             t.sim.servers.relayMachine.SetLag({});
+             // After a restart the matchmaker has forgotten the match, and the stranger is quicker again.
+             t.sim.servers.StopMatchmaker();
+             t.Watch(app, 1);
+             t.sim.servers.StartMatchmaker();
+             t.PublishElsewhere(app);
+             t.Watch(app, 40);
+             EXPECT_THAT(t.Notices(app, "waiting.php", "reason"), ElementsAre("System:RoomHostedElsewhere"));
+         },
+         {"[searching]", "[starting the host]", "ended", "entered", "chat", "[in the room]", "dialog", "ended",
+          "entered"}},
         {"TheMatchmakerIsLostWhileSearching",
          "counselor",
          [](Fixture& t, SimulatedApp& app) {
@@ -202,27 +245,22 @@ std::vector<Story> Stories()
          },
          {"[searching]", "dialog", "ended", "[idle]"},
          "入室に失敗:\n原因不明"},
-        {"NobodyListensWhereTheMatchPoints",
-         "client1",
+        {"NobodyListensWhereTheMatchPoints", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              Press(app);
              t.Watch(app, 3);
          },
-         {"[searching]", "[connecting]", "ended", "dialog", "ended", "ended", "[idle]"},
-         "入室に失敗:\nルームが無効"},
-        {"AHostThatNeverAnswersEndsTheAttempt",
-         "client1",
+         lookedAgain, "入室に失敗:\nルームが無効"},
+        {"AHostThatNeverAnswersEndsTheAttempt", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              t.outsider.Stall(std::chrono::seconds(20));
              Press(app);
              t.Watch(app, 13);
          },
-         {"[searching]", "[connecting]", "ended", "dialog", "ended", "ended", "[idle]"},
-         "入室に失敗:\nルームが無効"},
-        {"AConnectionThatDropsStillEndsTheAttemptWhenTheTimeIsUp",
-         "client1",
+         lookedAgain, "入室に失敗:\nルームが無効"},
+        {"AConnectionThatDropsStillEndsTheAttemptWhenTheTimeIsUp", "client1",
          [](Fixture& t, SimulatedApp& app) {
              t.PublishElsewhere(app);
              t.outsider.Stall(std::chrono::seconds(20));
@@ -231,8 +269,7 @@ std::vector<Story> Stories()
              t.StopClient(app);
              t.Watch(app, 11);
          },
-         {"[searching]", "[connecting]", "ended", "ended", "dialog", "ended", "[idle]"},
-         "入室に失敗:\nタイムアウト"},
+         lookedAgain, "入室に失敗:\nタイムアウト"},
         {"APressAfterADroppedConnectionIsNotEndedByItsTimer", "client1",
          [](Fixture& t, SimulatedApp& app) {
              EnterRoom(t.sim, "counselor").network->Stall(std::chrono::seconds(8));
@@ -246,6 +283,20 @@ std::vector<Story> Stories()
              t.Watch(app, 3);
          },
          then({"[searching]", "[connecting]", "ended"}, enters)},
+        {"AClientStartedAgainIsSparedByTheTimerWhileItConnects",
+         "client1",
+         [](Fixture& t, SimulatedApp& app) {
+             SimulatedApp& counselor = EnterRoom(t.sim, "counselor");
+             Press(app);
+             t.WatchUntil(app, "connecting");
+             // Heard again only after the attempt's 10 s, the host lets the second start connect just after them.
+             counselor.network->Stall(10500ms);
+             t.StopClient(app);
+             t.Watch(app, 3);
+             t.StartClient(app);
+             t.Watch(app, 10);
+         },
+         {"[searching]", "[connecting]", "ended", "ended", "entered", "chat", "[in the room]"}},
         {"WithoutInternetTheAttemptEnds",
          "client1",
          [](Fixture& t, SimulatedApp& app) {
@@ -272,14 +323,32 @@ std::vector<Story> Stories()
              t.sim.servers.StopMatchmaker();
              Press(app);
              t.Watch(app, 1);
-             app.Click("LoginIndicator");
-             ReachEntryPanel(app, "client1");
+             app.Click("AvatarSelectionIndicator");
+             t.sim.Step();
+             app.Click("DecideButton");
+             t.sim.Step();
              app.Click("EnterRoomButton");
              t.Watch(app, 1);
              EXPECT_EQ(std::ranges::count(app.log, "TryEnterRoom"), 2);
              EXPECT_EQ(std::ranges::count(app.log, "既に入室処理中なのでキャンセル"), 0);
          },
          {"[searching]"}},
+        {"APressAfterGoingBackToTheAvatarsStartsTheSearchAnew",
+         "client1",
+         [](Fixture& t, SimulatedApp& app) {
+             t.sim.servers.StopMatchmaker();
+             Press(app);
+             t.Watch(app, 5);
+             app.Click("AvatarSelectionIndicator");
+             app.Click("DecideButton");
+             Press(app);
+             // The first search would give up on the matchmaker now, 10 s after it began; the second goes on.
+             t.Watch(app, 7);
+             t.seen.emplace_back("12 s");
+             t.Watch(app, 5);
+         },
+         {"[searching]", "12 s", "dialog", "[waiting for the room]"},
+         WaitingDialog},
         {"PuttingThePhoneAwayEndsTheSearch",
          "client1",
          [](Fixture& t, SimulatedApp& app) {

@@ -302,7 +302,8 @@ TEST_F(Entry, OnlyDebugModeReportsAFailureToTheWebhook)
     sim.Run(4);
     EXPECT_THAT(JsonRecord::Parse(sim.web->posts.back().body)->Get<std::string>("text"),
                 testing::ContainsRegex("MatchList: \n(-{10}\n){2}  ID: [0-9]+\n  Client ID: 0\n  Match Data:\n"
-                                       "    Key: RoomId, Value: 10000001\n    Key: a, Value: x\n(-{10}\n){2}\nApp"));
+                                       "    Key: RoomId, Value: "
+                                       + DemoRoom + "\n    Key: a, Value: x\n(-{10}\n){2}\nApp"));
 }
 
 } // namespace

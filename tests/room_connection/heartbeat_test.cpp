@@ -37,6 +37,28 @@ TEST_F(Heartbeat, AfterAMatchmakerRestartOnlyTheHostPublishesTheRoomAgain)
     EXPECT_THAT(NickNames(counselor), ElementsAre("client1", "client2", "counselor"));
 }
 
+TEST_F(Heartbeat, ACreationLostWithTheLinkIsNoRefusal)
+{
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    counselor.world.log.verbose = true;
+    sim.servers.StopMatchmaker();
+    sim.Run(1);
+    sim.servers.matchmakerMachine.SetLag(300ms);
+    sim.servers.StartMatchmaker();
+    const auto creations = [&] {
+        return std::ranges::count_if(
+            counselor.log, [](const std::string& line) { return line.starts_with("マッチ再作成 success=false"); });
+    };
+    ASSERT_TRUE(sim.RunUntil(
+        [&] { return std::ranges::count(counselor.log, "このマッチが検索結果から消失しているので再度作成") > 0; }));
+    counselor.network->Break(sim.servers.Matchmaker().address);
+    sim.servers.matchmakerMachine.SetLag({});
+    ASSERT_TRUE(sim.RunUntil([&] { return creations() > 0; }, 5));
+    EXPECT_TRUE(sim.RunUntil([&] { return Matches().size() == 1; }, 10));
+    EXPECT_EQ(counselor.Dialog(), "");
+    EXPECT_THAT(Notices(counselor, "waiting.php", "reason"), IsEmpty());
+}
+
 TEST_F(Heartbeat, NoMatchIsLeftBehindByAHostThatHasGone)
 {
     SimulatedApp& counselor = AtEntryPanel("counselor");

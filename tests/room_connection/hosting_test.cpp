@@ -69,8 +69,8 @@ TEST_F(Hosting, AListThatNamesNoRoomIdOrAnotherShowsNothingOfTheRoom)
     const std::vector<MatchData> filters{
         {},
         {{MatchKeyHostAddress, real.Text(MatchKeyHostAddress).value()}},
-        {{MatchKeyRoomId, "10000002"}},
-        {{MatchKeyRoomId, std::string(DemoRoom) + " "}},
+        {{MatchKeyRoomId, sim.web->RoomOf("early@example.com")}},
+        {{MatchKeyRoomId, DemoRoom + " "}},
     };
     transport::MatchmakerConnection stranger(outsider, sim.servers.Matchmaker());
     for (const MatchData& filter : filters)
@@ -134,6 +134,91 @@ TEST_F(Hosting, ACounselorWhoseRoomIsPublishedElsewhereAfterAMatchmakerRestartIs
     EXPECT_THAT(Notices(counselor, "waiting.php", "reason"), ElementsAre("System:RoomHostedElsewhere"));
     EXPECT_TRUE(counselor.Dialog().empty());
     EXPECT_THAT(NickNames(EnterRoom(sim, "client1")), ElementsAre("client1", "counselor"));
+}
+
+using Unreachable = RoomFixture;
+
+inline const std::string RoomNotPublishedDialog =
+    "相談者がこの相談室を\n見つけられない状態です。\n準備は自動で続けていますので、\n運営担当者へご連絡ください。";
+
+TEST_F(Unreachable, AMatchOfNothingButTheRoomIdIsAnothersAtTheEntryAndWhileHosting)
+{
+    const MatchData bare{{MatchKeyRoomId, DemoRoom}};
+    SimulatedApp& counselor = AtEntryPanel("counselor");
+    ASSERT_TRUE(Publish(bare));
+    PressEnter(counselor, "Aoi");
+    sim.Run(4);
+    EXPECT_EQ(counselor.Dialog(), HostedElsewhereDialog);
+    EXPECT_FALSE(Network(counselor).IsServerActive());
+
+    Unpublish();
+    counselor.Click("OkButton");
+    counselor.Click("EnterRoomButton");
+    ASSERT_TRUE(sim.RunUntil([&] { return HasEntered(counselor); }));
+    sim.servers.StopMatchmaker();
+    sim.Run(1);
+    sim.servers.StartMatchmaker();
+    ASSERT_TRUE(Publish(bare));
+    sim.Run(40);
+    EXPECT_EQ(counselor.Dialog(), RoomHostedElsewhereWhileHostingDialog);
+    EXPECT_THAT(Notices(counselor, "waiting.php", "reason"),
+                ElementsAre("System:RoomHostedElsewhere", "System:RoomHostedElsewhere"));
+}
+
+TEST_F(Unreachable, ARefusedCreationWarnsOnceAVisitAndTheHeartbeatKeepsTrying)
+{
+    // Others behind the counselor's address have used up what the matchmaker lets one address publish.
+    SimulatedApp& counselor = AtEntryPanel("counselor");
+    std::list<transport::MatchmakerConnection> neighbours;
+    std::vector<std::pair<transport::MatchmakerConnection*, MatchId>> theirs;
+    for (int i = 0; std::ssize(theirs) == i; ++i) {
+        transport::MatchmakerConnection& neighbour =
+            neighbours.emplace_back(*counselor.network, sim.servers.Matchmaker());
+        neighbour.Create(5, {{MatchKeyRoomId, Format("2000{:04}", i)}});
+        sim.Step(6);
+        for (const transport::MatchmakerEvent& event : neighbour.Poll()) {
+            if (event.kind == transport::MatchmakerEvent::Kind::Answer && event.success)
+                theirs.emplace_back(&neighbour, event.matches.at(0).id);
+        }
+    }
+    ASSERT_GT(theirs.size(), 1U);
+
+    // For as long as the matchmaker would keep the room id for an earlier run of this application, that may be the
+    // cause, and nobody is alarmed.
+    PressEnter(counselor, "Aoi");
+    sim.Run(15);
+    EXPECT_TRUE(Room(counselor).IsInRoom());
+    EXPECT_EQ(counselor.Dialog(), "");
+    EXPECT_TRUE(sim.RunUntil([&] { return counselor.Dialog() == RoomNotPublishedDialog; }, 10));
+    counselor.Click("OkButton");
+    sim.Run(10);
+    EXPECT_EQ(counselor.Dialog(), "");
+    EXPECT_THAT(Notices(counselor, "waiting.php", "reason"), ElementsAre("System:RoomNotPublished"));
+    EXPECT_THAT(Matches(), IsEmpty());
+
+    for (const auto& [neighbour, match] : theirs)
+        neighbour->Destroy(match);
+    EXPECT_TRUE(sim.RunUntil([&] { return !Matches().empty(); }, 5));
+    EXPECT_THAT(NickNames(EnterRoom(sim, "client1")), ElementsAre("Aoi", "client1"));
+    EXPECT_THAT(Notices(counselor, "waiting.php", "reason"), ElementsAre("System:RoomNotPublished"));
+}
+
+using DebugRole = RoomFixture;
+
+TEST_F(DebugRole, AClientsSimulatedCounselorHostsNothingAgainstTheOperatorsBackEnd)
+{
+    SimulatedApp& client = AtEntryPanel("client1", {.toml = "[debug]\ndebugMode = true\nsimulateRole = 'Counselor'\n"});
+    EXPECT_EQ(client.Game().CurrentRole(), RoleEnum::Client);
+    PressEnter(client, "先生");
+    sim.Run(3);
+    EXPECT_EQ(client.Dialog(), WaitingDialog);
+    EXPECT_FALSE(Network(client).IsServerActive());
+    EXPECT_THAT(Matches(), IsEmpty());
+
+    SimulatedApp& counselor = EnterRoom(sim, "counselor");
+    EXPECT_TRUE(sim.RunUntil([&] { return HasEntered(client); }));
+    EXPECT_TRUE(Network(counselor).IsServerActive());
+    EXPECT_THAT(NickNames(counselor), ElementsAre("counselor", "先生"));
 }
 
 } // namespace

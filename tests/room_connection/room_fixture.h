@@ -47,8 +47,6 @@ inline std::vector<std::string> NickNames(SimulatedApp& app)
 
 class RoomFixture : public testing::Test {
 protected:
-    static constexpr const char* DemoRoom = "10000001";
-
     SimulatedApp& AtEntryPanel(const std::string& account, AppSetup setup = {})
     {
         SimulatedApp& app = sim.Launch(std::move(setup));
@@ -67,8 +65,10 @@ protected:
         return values;
     }
 
-    /// What the matchmaker holds for a room, by default that of the demo accounts.
-    std::vector<Match> Matches(const std::string& roomId = DemoRoom)
+    /// What the matchmaker holds for the room of the demo accounts.
+    std::vector<Match> Matches() { return Matches(DemoRoom); }
+
+    std::vector<Match> Matches(const std::string& roomId)
     {
         transport::MatchmakerConnection connection(outsider, sim.servers.Matchmaker());
         connection.List(0, 100, {{MatchKeyRoomId, roomId}});
@@ -150,6 +150,7 @@ protected:
     }
 
     Simulation sim;
+    const std::string DemoRoom = sim.web->RoomOf("counselor@example.com");
     MemoryNetwork outsider{sim.internet};
     std::list<transport::MatchmakerConnection> publishers;
     /// The match of each publisher, or 0.

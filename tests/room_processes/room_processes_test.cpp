@@ -46,6 +46,8 @@ TEST_F(RoomProcesses, AClientWaitsForTheCounselorEntersAndLeavesByTheButton)
     EXPECT_THAT(output, testing::EndsWith("\nleft\n"));
     EXPECT_THAT(output, Not(HasSubstr("ログアウトされました")));
     EXPECT_THAT(server.Notices(), testing::ContainsRegex("waiting\\.php.*enter\\.php.*exit\\.php"));
+    // Both found the room under the id that the server drew for it.
+    EXPECT_THAT(server.Notices(), testing::ContainsRegex("\"room_id\":\"[0-9a-f]{32}\""));
 }
 
 TEST_F(RoomProcesses, TypedLinesComeOutAsBubbles)

@@ -8,7 +8,8 @@ namespace velmo::test {
 /// The web as the simulated applications see it: the local back-end with the demo accounts, one frame away.
 class MemoryWeb final : public HttpClient {
 public:
-    static constexpr const char* Host = "https://backend.test";
+    /// Where it answers. The applications launched from now on are led there.
+    std::string host = "https://backend.test";
 
     struct Request {
         std::string url;
@@ -27,6 +28,8 @@ public:
     std::vector<Request> posts;
     /// The notices that the back-end got for one call, such as "exit.php".
     std::vector<JsonRecord> Notices(std::string_view call) const;
+    /// The room id of a demo account, such as "counselor@example.com". Each simulation draws the same ones.
+    const std::string& RoomOf(std::string_view email) const;
 
     Pending<HttpResponse> Get(const std::string& url) override;
     Pending<HttpResponse> Post(const std::string& url, const std::string& body,
@@ -39,6 +42,7 @@ private:
     Pending<HttpResponse> AnswerLater(HttpResponse response);
 
     std::vector<JsonRecord> notices_;
+    std::vector<Account> accounts_;
     Backend backend_;
     std::vector<std::pair<Pending<HttpResponse>, HttpResponse>> underWay_;
 };

@@ -59,7 +59,7 @@ SimulatedApp::SimulatedApp(Simulation& simulation, AppSetup setup)
     cameras->names = setup.cameras;
     ProvideServices(setup);
     SettingsFile file =
-        SettingsFile::Parse(simulation.Configuration() + setup.toml, storage->dataFolder / "velmo.toml");
+        SettingsFile::Parse(simulation.Configuration(setup.accessKey) + setup.toml, storage->dataFolder / "velmo.toml");
     AppSettings settings = ReadAppSettings(file);
     if (!setup.realTracker) {
         // The tracker's files need only exist.

@@ -7,6 +7,7 @@
 #include "fake_tracker/fixed_camera_list.h"
 #include "fake_tracker/memory_udp_sockets.h"
 #include "memory_network/memory_network.h"
+#include "memory_network/memory_servers.h"
 #include "platform/system/app_info.h"
 #include "platform/system/preference_store.h"
 #include "simulation/memory_credentials.h"
@@ -39,6 +40,8 @@ struct AppSetup {
     std::vector<std::string> microphones{"内蔵マイク", "ヘッドセット"};
     /// Runs the real `facetracker` over real sockets. It keeps the wall clock's pace, not the simulation's.
     bool realTracker = false;
+    /// The servers' unless a test gives another.
+    std::string accessKey = MemoryServers::AccessKey;
     /// Pass an earlier application's to start it again.
     std::shared_ptr<UserStorage> storage = std::make_shared<UserStorage>();
 };
@@ -61,6 +64,8 @@ public:
     const std::shared_ptr<FixedCameraList> cameras = std::make_shared<FixedCameraList>();
     /// What the user picks in the next file dialog; empty cancels it.
     Path chosenFile;
+    /// Its main thread stands still: it gets no frames, while its sockets and their threads go on.
+    bool frozen = false;
     World world;
 
     /// Makes this the current world until another is entered, so that the test can call into it.

@@ -30,7 +30,7 @@ void Simulation::Step(int frames)
         web->Deliver();
         internet.Advance(std::chrono::round<transport::Duration>(std::chrono::duration<float>(FrameTime)));
         for (SimulatedApp& app : apps_) {
-            if (!app.world.HasQuit())
+            if (!app.world.HasQuit() && !app.frozen)
                 stepWorld(app.world);
         }
     }
@@ -50,14 +50,14 @@ bool Simulation::RunUntil(const std::function<bool()>& condition, double seconds
     return true;
 }
 
-std::string Simulation::Configuration() const
+std::string Simulation::Configuration(const std::string& accessKey) const
 {
     const auto table = [](std::string_view name, const transport::ServerAccess& server) {
         return Format("[network.{}]\nhost = '{}'\nport = {}\nfingerprint = '{}'\n", name, server.address.host,
                       server.address.port, server.fingerprint);
     };
-    return Format("[network]\naccessKey = '{}'\n", MemoryServers::AccessKey) + table("matchmaker", servers.Matchmaker())
-        + table("relay", servers.Relay()) + Format("[web]\napiHost = '{0}'\nprobePage = '{0}/'\n", MemoryWeb::Host);
+    return Format("[network]\naccessKey = '{}'\n", accessKey) + table("matchmaker", servers.Matchmaker())
+        + table("relay", servers.Relay()) + Format("[web]\napiHost = '{0}'\nprobePage = '{0}/'\n", web->host);
 }
 
 void Simulation::Enter(World& world)

@@ -30,7 +30,7 @@ public:
     /// Ends an application without its quit callbacks.
     void Remove(SimulatedApp& app);
 
-    /// An application that has quit gets no more frames.
+    /// An application that has quit, or is frozen, gets no frames.
     void Step(int frames = 1);
     void Run(double seconds);
     /// Tells whether the condition came to hold in time.
@@ -40,7 +40,7 @@ private:
     friend class SimulatedApp;
 
     /// The settings that lead an application to this simulation's servers.
-    std::string Configuration() const;
+    std::string Configuration(const std::string& accessKey) const;
     void Enter(World& world);
 
     std::list<SimulatedApp> apps_;

@@ -127,5 +127,15 @@ TEST(WebAddress, PlainHttpIsForThisMachineOnly)
         EXPECT_FALSE(IsSafeWebAddress(url)) << url;
 }
 
+TEST(WebAddress, ThisMachineIsLoopbackOnly)
+{
+    for (const char* url : {"http://127.0.0.1:8000", "https://127.3.4.5/", "http://localhost/", "http://[::1]:80/"})
+        EXPECT_TRUE(IsLoopbackWebAddress(url)) << url;
+    for (const char* url :
+         {"https://backend.example.com", "http://127.0.0.1.example.com", "http://localhost@example.com",
+          "http://10.0.0.1/", "http://[::ffff:10.0.0.1]/", "localhost", ""})
+        EXPECT_FALSE(IsLoopbackWebAddress(url)) << url;
+}
+
 } // namespace
 } // namespace velmo

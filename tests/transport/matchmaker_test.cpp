@@ -31,6 +31,13 @@ protected:
 
     bool Succeeds(MatchParty& caller, RequestId request) { return stage.AnswerTo(caller, request).success; }
 
+    /// Joins as an application does, once it has listed the room.
+    bool Joins(MatchParty& caller, MatchId match)
+    {
+        caller->List(0, All, Room);
+        return Succeeds(caller, caller->Join(match));
+    }
+
     Stage stage;
     MatchParty& searcher = Call();
     const std::string searcherAddress = stage.LastMachine().Host();
@@ -126,7 +133,7 @@ TEST_F(Matchmaking, LetsOnlyTheCreatorChangeOrDestroyAndMergesKeys)
     MatchParty& host = Call();
     MatchParty& member = Call();
     const MatchId id = Create(host, {{"RoomId", "r"}, {"kept", 1}, {"changed", 1}}).id;
-    EXPECT_TRUE(Succeeds(member, member->Join(id)));
+    EXPECT_TRUE(Joins(member, id));
     EXPECT_FALSE(Succeeds(member, member->SetData(id, {{"kept", 0}})));
     EXPECT_FALSE(Succeeds(member, member->Destroy(id)));
     EXPECT_TRUE(Succeeds(host, host->SetData(id, {{"changed", 2}, {"new", 3}})));
@@ -151,8 +158,8 @@ TEST_F(Matchmaking, FreesAPlaceWhenAMemberLeavesOrVanishes)
     const MatchId id = Create(Call(), Room, 2).id;
     MatchParty& first = Call();
     MatchParty& second = Call();
-    EXPECT_TRUE(Succeeds(first, first->Join(id)));
-    EXPECT_FALSE(Succeeds(second, second->Join(id)));
+    EXPECT_TRUE(Joins(first, id));
+    EXPECT_FALSE(Joins(second, id));
     EXPECT_TRUE(Succeeds(first, first->Leave(id)));
     EXPECT_TRUE(Succeeds(second, second->Join(id)));
     stage.LastMachine().Crash();

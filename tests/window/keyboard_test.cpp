@@ -1,3 +1,4 @@
+#include "room/connection/velmo_room_manager.h"
 #include "simulation/room_visit.h"
 #include "tracking/avatar/avatar_manager.h"
 #include "window/window_fixture.h"
@@ -30,6 +31,16 @@ struct Keyboard : AppWindowTest, testing::WithParamInterface<const char*> {
     {
         driver->Type(text);
         driver->Press(Qt::Key_Return);
+    }
+
+    /// The host takes no line from a user before its name in the room has come back, which a person opening the chat
+    /// never outruns but a test on a busy machine can.
+    void WaitForTheNameInTheRoom()
+    {
+        driver->WaitUntil("the name in the room", [this] {
+            app.Enter();
+            return !VelmoRoomManager::LocalPlayerNickName().empty();
+        });
     }
 
     /// What an input method sends to the field in focus: the attribute list alone reports a cursor.
@@ -79,6 +90,7 @@ TEST_P(Keyboard, AloneMakesAWholeVisit)
     ExpectFocusOn("NickNameField");
     Enter("はな");
     ExpectFocusOn("ChatButton");
+    WaitForTheNameInTheRoom();
     driver->Press(Qt::Key_Return);
     driver->TabTo("ChatField");
     Enter("こんにちは");
@@ -116,6 +128,7 @@ TEST_P(Keyboard, EnterSubmitsWhateverAnInputMethodLeftBehindButNotWhenItConfirms
     EXPECT_EQ(app.Text("NickNameField"), "は菜");
     driver->Press(Qt::Key_Return);
     ExpectFocusOn("ChatButton");
+    WaitForTheNameInTheRoom();
     driver->Press(Qt::Key_Return);
     driver->TabTo("ChatField");
     driver->Type("今日も");

@@ -91,6 +91,30 @@ struct Layout : AppWindowTest, testing::WithParamInterface<Shape> {
         simulation.Step(6);
     }
 
+    /// Others behind the counselor's address have used up what the matchmaker lets one address publish: the
+    /// counselor is warned in the room, and publishes it once they have given theirs up.
+    void InspectRoomNotPublished()
+    {
+        std::list<transport::MatchmakerConnection> neighbours;
+        std::vector<std::pair<transport::MatchmakerConnection*, transport::MatchId>> theirs;
+        for (int i = 0; std::ssize(theirs) == i; ++i) {
+            transport::MatchmakerConnection& neighbour =
+                neighbours.emplace_back(*app.network, simulation.servers.Matchmaker());
+            neighbour.Create(5, {{MatchKeyRoomId, Format("2000{:04}", i)}});
+            simulation.Step(6);
+            for (const transport::MatchmakerEvent& event : neighbour.Poll()) {
+                if (event.kind == transport::MatchmakerEvent::Kind::Answer && event.success)
+                    theirs.emplace_back(&neighbour, event.matches.at(0).id);
+            }
+        }
+        PressEnter(app, "佐藤");
+        Inspect("not-published", 20);
+        app.Click("OkButton");
+        for (const auto& [neighbour, match] : theirs)
+            neighbour->Destroy(match);
+        simulation.Step(6);
+    }
+
     void InspectSheets()
     {
         InspectAfter("OpenSettingButton", "settings");
@@ -147,7 +171,7 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     InspectAfter("AddFileButton", "own-picture");
     InspectAfter("DecideButton", "counselor-entry");
     InspectHostedElsewhere();
-    PressEnter(app, "佐藤");
+    InspectRoomNotPublished();
     Inspect("alone", 4);
     for (const std::string& microphone : app.sound->MicrophoneNames())
         app.sound->Unplug(microphone);
@@ -171,7 +195,7 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
     client.Click("ChatButton");
     simulation.Step();
     client.Click("PrivateToggle");
-    Write(client, "あとで個別に相談できますか😊🙏");
+    Write(client, "あとで相談できますか👍🏽🙏");
     Inspect("chat");
     InspectList("SendTargetDropdown", "recipients");
     app.Get<Dropdown>("SendTargetDropdown").Choose(1);
@@ -181,7 +205,8 @@ TEST_P(Layout, EveryControlIsNamedLargeEnoughAndInsideTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, Layout,
-                         testing::Values(Shape{"desktop", 800, 450}, Shape{"desktop", 1920, 1080},
+                         testing::Values(Shape{"desktop", 800, 450}, Shape{"desktop", 1280, 720},
+                                         Shape{"desktop", 1920, 1080}, Shape{"desktop", 390, 844},
                                          Shape{"mobile", 390, 844}, Shape{"mobile", 844, 390}),
                          testing::PrintToStringParamName());
 

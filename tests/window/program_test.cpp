@@ -1,3 +1,5 @@
+#include "platform/system/settings_file.h"
+#include "platform/system/text.h"
 #include "programs/local_server.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +14,7 @@ TEST(Program, ABadConfigurationEndsWithStatus2AndNamesFileAndKey)
 {
     const LocalServer server;
     const std::string good(AsText(ReadFile(server.Config())));
+    const std::string accessKey = SettingsFile::Load(server.Config()).RequiredText("network.accessKey");
     const std::pair<std::string, const char*> cases[]{
         {"", "web.apiHost: must be set"},
         {"[web\n", "line 1"},
@@ -19,6 +22,7 @@ TEST(Program, ABadConfigurationEndsWithStatus2AndNamesFileAndKey)
         {good + "[room]\nmaxPlayerCount = 'four'", "room.maxPlayerCount: must be a whole number"},
         {good + "[debug]\ndebugmode = true", "debug.debugmode: is not a known setting"},
         {good + "[presets]\navatars = ['bad.toml']", "presets.avatars: "},
+        {ReplaceAll(good, accessKey, "fifteen-letters"), "network.accessKey: must have 16 to 256 characters"},
     };
     const Path file = server.folder / "bad.toml";
     for (const auto& [text, message] : cases) {
@@ -31,6 +35,28 @@ TEST(Program, ABadConfigurationEndsWithStatus2AndNamesFileAndKey)
     Program missing("velmo", {"--data-dir", server.folder / "data"});
     EXPECT_EQ(missing.Wait(), 2);
     EXPECT_THAT(missing.Errors(), HasSubstr("data/velmo.toml"));
+}
+
+TEST(Program, FromTheDesktopAnErrorAtTheStartStaysOnScreenUntilItIsClosed)
+{
+    const LocalServer server;
+    const Path file = server.folder / "bad.toml";
+    WriteFileAtomically(file, AsBytes(std::string_view("[web\n")));
+    const std::vector<std::string> arguments{"--errors-in-window", "--config", file, "--data-dir",
+                                             server.folder / "data"};
+    Program shown("velmo", arguments);
+    EXPECT_TRUE(WaitUntil([&] { return shown.Errors().find("line 1") != std::string::npos; }));
+    EXPECT_EQ(shown.Wait(std::chrono::seconds(2)), -1) << "the window waits for the user";
+    EXPECT_EQ(shown.Stop(), 128 + SIGTERM);
+
+    Program headless("velmo", arguments, {"DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(headless.Wait(), 2) << "where no window can open, it ends as from a terminal";
+
+    // A data folder that cannot be made stops the start as a bad setting does.
+    WriteFileAtomically(server.folder / "file", AsBytes(std::string_view("not a folder")));
+    Program notAFolder("velmo", {"--config", server.Config(), "--data-dir", server.folder / "file"});
+    EXPECT_EQ(notAFolder.Wait(), 2);
+    EXPECT_THAT(notAFolder.Errors(), HasSubstr("the data folder cannot be used"));
 }
 
 TEST(Program, AnUnknownSceneIsRefusedWithTheKnownOnes)

@@ -83,11 +83,11 @@ TEST_F(RoomScreenTest, TheKeyboardAloneWritesAPrivateLineAndLeaves)
 
 TEST_F(RoomScreenTest, HundredsOfBubblesOpenAtTheNewestAndANewOneLeadsBackThere)
 {
+    // The counselor's own, since a client may write only as fast as a person.
     constexpr int lines = 500;
-    client.Enter();
+    app.Enter();
     for (int line = 0; line < lines; ++line) {
         VelmoChatManager::Instance()->SendTextMessage(std::string(1 + line * 7 % 60, 'w'), false, {});
-        // All at once they would be a flood, for which the host drops the client.
         simulation.Step();
     }
     HearFromClient(std::string(1000, 'W'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulation/simulation.h"
+#include "support/qt_application.h"
 #include "window_driver/window_driver.h"
 
 #include <QApplication>
@@ -9,18 +10,11 @@
 
 namespace velmo::test {
 
-/// Lets a test open real windows.
-struct WindowTest : testing::Test {
-    WindowTest()
-    {
-        WorldWindow::PrepareProcess();
-        qt.emplace(argc, &program);
-    }
+inline testing::Environment* const qtOfTheProcess =
+    AddQtApplication<QApplication>("test-window", WorldWindow::PrepareProcess);
 
-    int argc = 1;
-    char* program = const_cast<char*>("test-window");
-    std::optional<QApplication> qt;
-};
+/// Lets a test open real windows, on the process's one application.
+struct WindowTest : testing::Test { };
 
 /// The real window on a simulated application. The simulation runs while the driver waits, and a warning from QML
 /// fails the test.

@@ -1,8 +1,10 @@
 #include "app/scenes/app_settings.h"
 
 #include "platform/avatar/vrm/vrm_reader.h"
+#include "platform/base/format.h"
 #include "platform/system/qt/network_http_client.h"
 #include "platform/system/text.h"
+#include "platform/transport/security/secrets.h"
 
 namespace velmo {
 
@@ -26,10 +28,21 @@ WebSettings ReadWeb(SettingsFile& file)
     return web;
 }
 
+/// A key that the servers could never hold is refused here, before a search that they would refuse.
+std::string ReadAccessKey(SettingsFile& file)
+{
+    const std::string key = file.RequiredText("network.accessKey");
+    if (key.size() < transport::MinAccessKeySize || key.size() > transport::MaxAccessKeySize)
+        file.Fail("network.accessKey",
+                  Format("must have {} to {} characters, as the servers' key has", transport::MinAccessKeySize,
+                         transport::MaxAccessKeySize));
+    return key;
+}
+
 transport::ServerAccess ReadServer(SettingsFile& file, const std::string& table)
 {
     constexpr std::size_t fingerprintDigits = 64;
-    transport::ServerAccess server{.accessKey = file.RequiredText("network.accessKey")};
+    transport::ServerAccess server{.accessKey = ReadAccessKey(file)};
     server.address.host = file.RequiredText(table + ".host");
     if (!file.Has(table + ".port"))
         file.Fail(table + ".port", "is missing");
@@ -84,6 +97,7 @@ AppSettings ReadAppSettings(SettingsFile& file)
 
     VelmoConfig& config = *(settings.config = std::make_shared<VelmoConfig>());
     ReadDebugSwitches(file, config);
+    config.backendOnThisMachine = IsLoopbackWebAddress(settings.web.apiHost);
     config.roomConfig.maxPlayerCount =
         file.Integer("room.maxPlayerCount", config.roomConfig.maxPlayerCount, 1, mostPlayers);
 

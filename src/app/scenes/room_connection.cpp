@@ -3,6 +3,7 @@
 #include "app/scenes/player.h"
 #include "platform/audio/scene/audio_source.h"
 #include "platform/controls/builders.h"
+#include "platform/system/app_info.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
 #include "room/voice/voice_objects.h"
@@ -13,13 +14,17 @@ namespace {
 
 /// One who is turned away, or replaces an older copy of the account, is connected for a moment too.
 constexpr int SpareConnections = 4;
+/// In the data folder: what lets a counselor whose application ended take its room back at once.
+constexpr auto ClaimFileName = "room-claim.json";
 
 } // namespace
 
 void AddRoomConnection(SceneObject& root, VelmoGameManager& game, const AppSettings& settings)
 {
     SceneObject& object = game.Object();
-    object.AddComponent<MatchmakingClient>().matchmaker = settings.network.matchmaker;
+    auto& matchmaking = object.AddComponent<MatchmakingClient>();
+    matchmaking.matchmaker = settings.network.matchmaker;
+    matchmaking.claimFile = App().dataFolder / ClaimFileName;
 
     auto& network = object.AddComponent<VelmoNetworkManager>();
     network.relay = settings.network.relay;

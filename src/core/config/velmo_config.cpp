@@ -34,6 +34,10 @@ void VelmoConfig::SetSimulateRole(RoleEnum role)
         log::Error("非デバッグモード中 役割シミュレーションは機能しない");
         return;
     }
+    if (!backendOnThisMachine) {
+        log::Error("このマシン上のサーバー以外では役割シミュレーションは機能しない");
+        return;
+    }
     simulateRole = role;
     log::Info("役割シミュレーションを変更 => {0}", ToString(role));
 }

@@ -27,6 +27,9 @@ public:
 
     /// The platform chosen on the command line for this one run. It needs no debug mode.
     PlatformEnum platformForThisRun = PlatformEnum::UseActual;
+    /// The back-end runs on this machine, as the local server's does. A simulated role needs it too: against an
+    /// operator's back-end it would let any client host its room as the counselor.
+    bool backendOnThisMachine = false;
 
     bool DebugMode() const { return debugMode; }
 
@@ -35,8 +38,8 @@ public:
     /// Logs how `Platform` decides.
     void CheckPlatform();
 
-    RoleEnum SimulateRole() const { return debugMode ? simulateRole : RoleEnum::UseApiResult; }
-    /// Refused outside debug mode.
+    RoleEnum SimulateRole() const { return debugMode && backendOnThisMachine ? simulateRole : RoleEnum::UseApiResult; }
+    /// Refused outside debug mode, and with a back-end elsewhere.
     void SetSimulateRole(RoleEnum role);
 
     bool ConnectToTestApiEndpoint() const { return debugMode && connectToTestApiEndpoint; }

@@ -32,9 +32,9 @@ Bytes ReadPictureFile(const Path& path)
     return content;
 }
 
-Path CopyIntoFolder(const Path& source)
+/// Throws when the picture cannot be written, as on a full or read-only disk.
+Path SaveInFolder(const Path& source, const Bytes& content)
 {
-    const Bytes content = ReadPictureFile(source);
     std::filesystem::create_directories(Folder());
     Path target = Folder() / source.filename();
     for (int counter = 1; std::filesystem::exists(target); ++counter)
@@ -45,24 +45,39 @@ Path CopyIntoFolder(const Path& source)
 
 } // namespace
 
-Routine VelmoLocalFileManager::AddBackgroundImage(int presetCount, Callback<int> callback)
+std::optional<Path> VelmoLocalFileManager::CopyIntoFolder(const Path& source)
 {
-    co_await NextFrame();
-    auto dialog = OpenFileDialog().Open("Select Background Image", {"Image Files", {"jpg", "jpeg", "png"}});
-    const Path chosen = co_await dialog;
-
-    int index = -1;
+    Bytes content;
     try {
-        if (!chosen.empty()) {
-            const Path target = CopyIntoFolder(chosen);
-            const Sprites list = LocalList().value_or(Sprites());
-            if (const auto added = std::ranges::find(list, target, &Sprite::File); added != list.end())
-                index = presetCount + static_cast<int>(added - list.begin());
-        }
+        content = ReadPictureFile(source);
     } catch (const std::runtime_error& error) {
         log::Error("The background was not added. {}", error.what());
         VelmoGameManager::Instance()->ShowDialog(
             "この画像は追加できませんでした。\n別のJPEGかPNGの画像をお試しください。");
+        return std::nullopt;
+    }
+    try {
+        return SaveInFolder(source, content);
+    } catch (const std::runtime_error& error) {
+        log::Error("The background could not be saved. {}", error.what());
+        VelmoGameManager::Instance()->ShowDialog(CouldNotSaveText);
+        return std::nullopt;
+    }
+}
+
+Routine VelmoLocalFileManager::AddBackgroundImage(int presetCount, Callback<int> callback)
+{
+    co_await NextFrame();
+    auto dialog = OpenFileDialog().Open("背景画像を選択", {"画像ファイル", {"jpg", "jpeg", "png"}});
+    const Path chosen = co_await dialog;
+
+    int index = -1;
+    if (!chosen.empty()) {
+        if (const std::optional<Path> target = CopyIntoFolder(chosen)) {
+            const Sprites list = LocalList().value_or(Sprites());
+            if (const auto added = std::ranges::find(list, *target, &Sprite::File); added != list.end())
+                index = presetCount + static_cast<int>(added - list.begin());
+        }
     }
     callback(index);
 }

@@ -16,6 +16,10 @@ class VelmoLocalFileManager : public Component {
 public:
     using Sprites = std::vector<Sprite>;
 
+    /// For a picture that could be read but not written into the folder.
+    static constexpr const char* CouldNotSaveText =
+        "この画像を保存できませんでした。\n端末の空き容量が足りないか、\n保存先に書き込めません。";
+
     /// Lets the user choose a picture and copies it into the folder. Answers `presetCount` plus its position, or -1
     /// when nothing was added.
     Routine AddBackgroundImage(int presetCount, Callback<int> callback);
@@ -32,6 +36,8 @@ private:
         Sprite sprite;
     };
 
+    /// Tells the user why when the picture cannot be used or saved.
+    static std::optional<Path> CopyIntoFolder(const Path& source);
     std::optional<Sprites> LocalList();
     const Sprite& Check(const Path& path);
 

@@ -55,6 +55,8 @@ void VelmoGameManager::AcceptLogin(const LoginResponse& response)
 {
     roomId_ = response.room_id;
     currentRole_ = response.is_staff ? RoleEnum::Counselor : RoleEnum::Client;
+    if (config->DebugMode() && config->simulateRole != RoleEnum::UseApiResult && !config->backendOnThisMachine)
+        log::Warning("このマシン上のサーバー以外では役割シミュレーションは機能しないので、サーバーの判定に従う");
     if (config->SimulateRole() != RoleEnum::UseApiResult) {
         currentRole_ = config->SimulateRole();
         log::Warning("デバッグ用に決め打ちの役割{0}扱いにする", ToString(currentRole_));

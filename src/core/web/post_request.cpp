@@ -5,16 +5,14 @@
 
 namespace velmo {
 
-namespace {
-
-std::string WithoutPassword(JsonRecord record)
+std::string ForTheLog(JsonRecord record)
 {
-    if (record.Find("pwd"))
-        record.Set("pwd", std::string());
+    for (const char* member : {"pwd", "chat", "nickname", "comment"}) {
+        if (record.Find(member))
+            record.Set(member, std::string());
+    }
     return record.ToJson();
 }
-
-} // namespace
 
 Routine PostRequest(std::string url, JsonRecord request, Callback<const JsonRecord&> onSuccess,
                     Callback<ErrorType, const std::string&> onError)
@@ -40,8 +38,7 @@ Routine PostRequest(std::string url, JsonRecord request, Callback<const JsonReco
         onError(ErrorType::Unknown, "the answer is not a JSON object");
         co_return;
     }
-    log::Info("Endpoint=[{}] requestBody=[{}] への応答 : \n{}", url, WithoutPassword(request),
-              WithoutPassword(*answer));
+    log::Info("Endpoint=[{}] requestBody=[{}] への応答 : \n{}", url, ForTheLog(request), ForTheLog(*answer));
     onSuccess(*answer);
 }
 

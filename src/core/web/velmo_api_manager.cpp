@@ -10,10 +10,7 @@ namespace {
 Routine Notify(std::string_view label, std::string endpoint, JsonRecord request,
                VelmoApiManager::NoticeCallback callback)
 {
-    std::string members;
-    for (const auto& [name, value] : request.Members())
-        members += Format(" {}=[{}]", name, std::get<std::string>(value));
-    log::Info("{} 処理開始 Endpoint=[{}]{}", label, endpoint, members);
+    log::Info("{} 処理開始 Endpoint=[{}] {}", label, endpoint, ForTheLog(request));
 
     std::optional<CommonResponse> response;
     const auto onSuccess = [&](const JsonRecord& answer) {

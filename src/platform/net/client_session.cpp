@@ -30,7 +30,7 @@ void ClientSession::HandleEvent(const transport::ClientEvent& event)
             Fail("InvalidMessage", *violation);
         return;
     case Disconnected: return manager_.StopClient();
-    case Failed: return Fail("ConnectionFailed", event.reason);
+    case Failed: manager_.accessRefused_ = event.accessRefused; return Fail("ConnectionFailed", event.reason);
     }
 }
 

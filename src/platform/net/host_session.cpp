@@ -113,7 +113,7 @@ void HostSession::HandleEvent(const transport::HostEvent& event)
         if (sender != connections_.end())
             sender->second.open_ = false;
         return RemoveClosedConnections();
-    case Failed: return manager_.Events().OnFatalError(event.reason);
+    case Failed: manager_.accessRefused_ = event.accessRefused; return manager_.Events().OnFatalError(event.reason);
     }
 }
 

@@ -3,16 +3,50 @@
 #include "platform/base/guard.h"
 #include "platform/net/network_manager.h"
 #include "platform/scene/world.h"
+#include "platform/system/json_record.h"
+#include "platform/transport/security/secrets.h"
+
+#include <charconv>
 
 namespace velmo {
 
 using transport::MatchmakerConnection;
 using transport::MatchmakerEvent;
 
+namespace {
+
+constexpr std::size_t LargestClaimFile = 4096;
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text, int base = 10)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<transport::MatchTicket> ParseTicket(std::string_view hex)
+{
+    transport::MatchTicket ticket{};
+    if (hex.size() != 2 * ticket.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < ticket.size(); ++i) {
+        const auto byte = ParseNumber<std::uint8_t>(hex.substr(2 * i, 2), 16);
+        if (!byte)
+            return std::nullopt;
+        ticket[i] = *byte;
+    }
+    return ticket;
+}
+
+} // namespace
+
 Routine MatchmakingClient::Connect()
 {
-    if (!connection_)
+    if (!connection_) {
+        accessRefused_ = false;
         connection_ = std::make_unique<MatchmakerConnection>(GetWorld().Service<transport::Network>(), matchmaker);
+    }
     while (connection_ && !ready_)
         co_await NextFrame();
 }
@@ -45,6 +79,19 @@ void MatchmakingClient::CreateMatch(int capacity, MatchData data, MatchCallback 
     }
     Ask([&](MatchmakerConnection& connection) { return connection.Create(capacity, data, TicketFor(data)); },
         Adopt(Match{.data = data}, &MatchmakerConnection::Destroy, std::move(callback)));
+}
+
+void MatchmakingClient::SetClaimant(const std::string& claimant)
+{
+    claimant_ = claimant;
+    if (!claim_ || claim_->claimant != claimant)
+        ReadKeptClaim();
+}
+
+bool MatchmakingClient::CreatedMatch(const Match& match) const
+{
+    return claim_ && claim_->claimant == claimant_ && claim_->match == match.id
+        && match.Text(transport::RoomIdKey) == claim_->roomId;
 }
 
 void MatchmakingClient::ListMatches(int page, int pageSize, const MatchData& filter, ListCallback callback)
@@ -133,8 +180,10 @@ MatchmakingClient::AnswerHandler MatchmakingClient::Adopt(Match match, Undo undo
             current_ = match;
         else
             std::invoke(undo, *connection_, match.id);
-        if (wanted && answer.ticket != transport::MatchTicket{})
-            claim_ = Claim{match.id, match.Text(transport::RoomIdKey).value_or(""), answer.ticket};
+        if (wanted && answer.ticket != transport::MatchTicket{}) {
+            claim_ = Claim{claimant_, match.id, match.Text(transport::RoomIdKey).value_or(""), answer.ticket};
+            KeepClaim();
+        }
         callback(wanted, match);
     };
 }
@@ -143,8 +192,44 @@ const transport::MatchTicket& MatchmakingClient::TicketFor(const MatchData& data
 {
     static constexpr transport::MatchTicket none{};
     const auto roomId = data.find(transport::RoomIdKey);
-    const bool claimed = claim_ && roomId != data.end() && roomId->second == transport::MatchValue(claim_->roomId);
+    const bool claimed = claim_ && claim_->claimant == claimant_ && roomId != data.end()
+        && roomId->second == transport::MatchValue(claim_->roomId);
     return claimed ? claim_->ticket : none;
+}
+
+void MatchmakingClient::KeepClaim() const
+{
+    if (claimFile.empty())
+        return;
+    const JsonRecord record{{"claimant", claim_->claimant},
+                            {"roomId", claim_->roomId},
+                            {"match", std::to_string(claim_->match)},
+                            {"ticket", transport::ToHex(claim_->ticket)}};
+    try {
+        WriteFileAtomically(claimFile, AsBytes(record.ToJson()));
+    } catch (const FileError& error) {
+        // The room is still ours for this run; only a restart would have to wait for the matchmaker to let it go.
+        log::Warning("The proof of the match cannot be kept: {}", error.what());
+    }
+}
+
+void MatchmakingClient::ReadKeptClaim()
+{
+    std::error_code missing;
+    if (claimFile.empty() || !std::filesystem::exists(claimFile, missing))
+        return;
+    std::optional<JsonRecord> record;
+    try {
+        record = JsonRecord::Parse(AsText(ReadFile(claimFile, LargestClaimFile)));
+    } catch (const FileError& error) {
+        return log::Warning("The kept proof of a match cannot be read: {}", error.what());
+    }
+    const auto match = ParseNumber<MatchId>(record ? record->Get<std::string>("match") : "");
+    const auto ticket = ParseTicket(record ? record->Get<std::string>("ticket") : "");
+    if (!match || !ticket)
+        return log::Warning("The kept proof of a match in {} is damaged, and is not used", claimFile.string());
+    if (record->Get<std::string>("claimant") == claimant_)
+        claim_ = Claim{claimant_, *match, record->Get<std::string>("roomId"), *ticket};
 }
 
 void MatchmakingClient::GiveUpMatch(Undo undo)
@@ -174,6 +259,7 @@ void MatchmakingClient::HandleEvent(const MatchmakerEvent& event)
     switch (event.kind) {
     case Connected:
         ready_ = true;
+        accessRefused_ = false;
         externalAddress_ = event.externalAddress;
         return;
     case Answer:
@@ -181,7 +267,10 @@ void MatchmakingClient::HandleEvent(const MatchmakerEvent& event)
             awaited.mapped()(event);
         return;
     case Lost: Disconnect(); return onLostConnection(event.reason);
-    case Failed: log::Warning("The matchmaker cannot be reached: {}", event.reason); return Disconnect();
+    case Failed:
+        log::Warning("The matchmaker cannot be reached: {}", event.reason);
+        accessRefused_ = event.accessRefused;
+        return Disconnect();
     }
 }
 

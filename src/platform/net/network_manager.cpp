@@ -24,6 +24,7 @@ void NetworkManager::StartClient()
     if (!std::in_range<std::uint16_t>(networkPort))
         throw transport::NetworkError("the host's port is out of range");
     const transport::Address address{networkAddress, static_cast<std::uint16_t>(networkPort)};
+    accessRefused_ = false;
     session_ = std::make_shared<ClientSession>(
         *this, GetWorld().Service<transport::Network>(),
         transport::ServerAccess{address, hostFingerprint, relay.accessKey, entranceSecret});
@@ -127,6 +128,7 @@ void NetworkManager::StartHosting(std::optional<transport::ServerAccess> through
                                          .entranceSecret = entranceSecret,
                                          .maxClients = static_cast<std::size_t>(maxConnections),
                                          .voice = voice_};
+    accessRefused_ = false;
     session_ = std::make_shared<HostSession>(*this, GetWorld().Service<transport::Network>(), options);
     OnStartHost();
 }

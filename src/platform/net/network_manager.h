@@ -51,6 +51,10 @@ public:
     /// Where clients reach this host, and by which certificate they know it. None until `OnHostReachable`.
     std::optional<transport::ServerAccess> PublicEndpoint() const;
 
+    /// The last client or host that failed was refused for this installation's access key, which only the operator
+    /// can mend. Cleared by the next start.
+    bool WasAccessRefused() const { return accessRefused_; }
+
     /// The same path for the application's whole life.
     const std::shared_ptr<transport::VoicePath>& Voice() const { return voice_; }
 
@@ -78,6 +82,7 @@ private:
 
     std::shared_ptr<transport::VoicePath> voice_ = std::make_shared<transport::VoicePath>();
     std::shared_ptr<Session> session_;
+    bool accessRefused_ = false;
 };
 
 } // namespace velmo

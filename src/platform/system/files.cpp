@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmo {
@@ -28,6 +30,19 @@ bool WriteAndSync(int descriptor, ByteView content)
         content = content.subspan(written < 0 ? 0 : written);
     }
     return fsync(descriptor) == 0;
+}
+
+/// The process's umask, read without changing it, which another thread could notice.
+mode_t CurrentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
 }
 
 } // namespace
@@ -53,14 +68,16 @@ Bytes ReadFile(const Path& path, std::size_t maxSize)
     return content;
 }
 
-void WriteFileAtomically(const Path& path, ByteView content)
+void WriteFileAtomically(const Path& path, ByteView content, FileReaders readers)
 {
     std::string temporary = (path.parent_path() / ".partial-XXXXXX").string();
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         throw FileError(path, LastSystemError());
 
-    const bool done = WriteAndSync(descriptor, content) && std::rename(temporary.c_str(), path.c_str()) == 0;
+    constexpr mode_t ReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const bool done = (readers == FileReaders::OwnerOnly || fchmod(descriptor, ReadAndWrite & ~CurrentUmask()) == 0)
+        && WriteAndSync(descriptor, content) && std::rename(temporary.c_str(), path.c_str()) == 0;
     const std::string cause = done ? "" : LastSystemError();
     close(descriptor);
     if (!done) {

@@ -20,9 +20,16 @@ public:
 /// Reads a whole regular file. Throws `FileError`, also when the file is longer than `maxSize`.
 Bytes ReadFile(const Path& path, std::size_t maxSize = std::numeric_limits<std::size_t>::max());
 
-/// Creates or replaces a file that only its owner may read. A reader, or a crash, sees the old content or the
-/// new and never a part. Throws `FileError` and then leaves nothing behind.
-void WriteFileAtomically(const Path& path, ByteView content);
+enum class FileReaders {
+    /// For what the user keeps: preferences, logs, pictures, models.
+    OwnerOnly,
+    /// For what a command makes for whomever the user's umask allows, as other programs' output.
+    AsUmaskAllows,
+};
+
+/// Creates or replaces a file, by default one that only its owner may read. A reader, or a crash, sees the old
+/// content or the new and never a part. Throws `FileError` and then leaves nothing behind.
+void WriteFileAtomically(const Path& path, ByteView content, FileReaders readers = FileReaders::OwnerOnly);
 
 /// The folder of the running program, where its sibling programs are too.
 Path ProgramFolder();

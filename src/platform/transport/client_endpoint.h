@@ -18,6 +18,8 @@ struct ClientEvent {
     PeerId localId = NoPeer;
     Bytes message;
     std::string reason;
+    /// With `Failed`: the host does not take our access key.
+    bool accessRefused = false;
 };
 
 /// A client's end of a room, for the main thread; the same whether or not a relay lies between. It connects on

@@ -33,6 +33,8 @@ struct HostEvent {
     Bytes message;
     Address address;
     std::string reason;
+    /// With `Failed`: the relay does not take our access key.
+    bool accessRefused = false;
 };
 
 /// The host's end of a room, for the main thread. It hosts, under a fresh certificate, from construction to

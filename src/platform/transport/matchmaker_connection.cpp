@@ -59,7 +59,9 @@ private:
     {
         while (!open_.empty())
             AnswerOldest({});
-        events_.Put({.kind = link_->WasWelcomed() ? Kind::Lost : Kind::Failed, .reason = reason});
+        events_.Put({.kind = link_->WasWelcomed() ? Kind::Lost : Kind::Failed,
+                     .reason = reason,
+                     .accessRefused = link_->WasRefusedAccess()});
     }
 
     /// A request that never left still waits its turn, so that answers keep their order.

@@ -28,6 +28,8 @@ struct MatchmakerEvent {
     MatchTicket ticket{};
     std::string externalAddress;
     std::string reason;
+    /// With `Failed`: the matchmaker does not take our access key.
+    bool accessRefused = false;
 };
 
 /// One connection to the matchmaker, for the main thread. It connects on construction and never again; the
@@ -46,10 +48,11 @@ public:
     RequestId Create(std::uint32_t capacity, const MatchData& data, const MatchTicket& ticket = {});
 
     /// Lists the match of the room that `filter` names, if its data holds every entry of `filter`. Fails when
-    /// `filter` names no room. Pages count from 0.
+    /// `filter` names no room, or when our address has asked about too many other room ids of late, whether the room
+    /// exists or not. Pages count from 0.
     RequestId List(std::uint32_t page, std::uint32_t pageSize, const MatchData& filter);
 
-    /// Fails when the match is gone or full.
+    /// Fails when the match is gone or full, or when our address has not listed its room.
     RequestId Join(MatchId match);
     RequestId Leave(MatchId match);
 

@@ -1,9 +1,9 @@
 #include "platform/view/desktop_file_dialog.h"
 
+#include "platform/view/qt_translations.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QWindow>
 
 namespace velmo {
@@ -25,10 +25,7 @@ class DesktopFileDialog final : public FileDialog {
 public:
     Pending<Path> Open(const std::string& title, const FileFilter& filter) override
     {
-        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (japanese_.isEmpty() && japanese_.load("qtbase_ja", translations))
-            QCoreApplication::installTranslator(&japanese_);
-
+        TranslateQtIntoJapanese();
         Pending<Path> chosen;
         auto* dialog = new QFileDialog(nullptr, QString::fromStdString(title), {}, NameFilter(filter));
         dialog->setFileMode(QFileDialog::ExistingFile);
@@ -44,9 +41,6 @@ public:
         dialog->show();
         return chosen;
     }
-
-private:
-    QTranslator japanese_;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "room/chat/chat_budget.h"
 
+#include <algorithm>
+
 namespace velmo {
 
 namespace {
@@ -22,44 +24,66 @@ std::size_t JsonSize(const std::optional<std::string>& text)
 
 } // namespace
 
+ChatBudget::ChatBudget(int clientPlaces, double now)
+    : shares_(static_cast<std::size_t>(std::max(clientPlaces, 0)) + 1, Share{.at = now})
+{
+}
+
 std::size_t ChatBudget::Cost(const MessageInfo& line)
 {
     return PerEntry + JsonSize(line.SenderUserId) + JsonSize(line.SenderNickName) + JsonSize(line.RecipientUserId)
         + JsonSize(line.RecipientNickName) + JsonSize(line.Message);
 }
 
-ChatBudget::Refusal ChatBudget::Check(const MessageInfo& line) const
+std::size_t ChatBudget::PlaceTotal() const
 {
-    if (line.Message.value_or("").size() > LongestText)
-        return Refusal::TooLong;
-    const std::size_t cost = Cost(line);
-    const auto spent = spentBySender_.find(line.SenderUserId.value_or(""));
-    if ((spent == spentBySender_.end() ? 0 : spent->second) + cost > PerSender)
-        return Refusal::SenderSpent;
-    if (total_ + cost > WholeLog)
-        return Refusal::LogFull;
-    return Refusal::None;
+    return shares_.size() > 1 ? (WholeLog - CounselorReserve) / (shares_.size() - 1) : 0;
 }
 
-void ChatBudget::Spend(const MessageInfo& line)
+ChatBudget::Share ChatBudget::Refilled(int place, double now) const
+{
+    Share share = shares_[static_cast<std::size_t>(place)];
+    share.credit = std::min<double>(Burst, share.credit + std::max(now - share.at, 0.0) * BytesPerSecond);
+    share.at = std::max(now, share.at);
+    return share;
+}
+
+ChatBudget::Refusal ChatBudget::Check(const MessageInfo& line, int place, double now) const
 {
     const std::size_t cost = Cost(line);
-    spentBySender_[line.SenderUserId.value_or("")] += cost;
+    if (line.Message.value_or("").size() > LongestText)
+        return Refusal::TooLong;
+    if (place < 0 || static_cast<std::size_t>(place) >= shares_.size() || total_ + cost > WholeLog)
+        return Refusal::LogFull;
+    const Share share = Refilled(place, now);
+    if (place == CounselorPlace)
+        return share.spent + cost > CounselorReserve ? Refusal::LogFull : Refusal::None;
+    // Only a modified program names itself so long that not even a full share would take its line.
+    if (cost > Burst)
+        return Refusal::TooLong;
+    if (share.spent + cost > PlaceTotal())
+        return Refusal::LogFull;
+    return share.credit < static_cast<double>(cost) ? Refusal::SenderSpent : Refusal::None;
+}
+
+void ChatBudget::Spend(const MessageInfo& line, int place, double now)
+{
+    if (place < 0 || static_cast<std::size_t>(place) >= shares_.size())
+        return;
+    const std::size_t cost = Cost(line);
+    Share& share = shares_[static_cast<std::size_t>(place)];
+    share = Refilled(place, now);
+    share.credit = std::max(share.credit - static_cast<double>(cost), 0.0);
+    share.spent += cost;
     total_ += cost;
 }
 
-ChatBudget::Refusal ChatBudget::Take(const MessageInfo& line)
+ChatBudget::Refusal ChatBudget::Take(const MessageInfo& line, int place, double now)
 {
-    const Refusal refusal = Check(line);
+    const Refusal refusal = Check(line, place, now);
     if (refusal == Refusal::None)
-        Spend(line);
+        Spend(line, place, now);
     return refusal;
-}
-
-void ChatBudget::Clear()
-{
-    spentBySender_.clear();
-    total_ = 0;
 }
 
 } // namespace velmo

@@ -28,7 +28,7 @@ std::string VelmoChatLogExporter::GetChatLogStrings() const
     std::string text;
     for (const ChatLog& line : chatLogs)
         text += Format("{}:{}\n", line.SenderNickName.value_or(""), line.Message.value_or(""));
-    log::Info("Chat logs: {}", text);
+    log::Info("Chat logs: {} lines", chatLogs.size());
     return text;
 }
 

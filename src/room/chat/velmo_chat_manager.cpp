@@ -4,6 +4,9 @@
 #include "platform/system/text.h"
 #include "room/chat/velmo_player_text_chat_manager.h"
 #include "room/connection/velmo_player_manager.h"
+#include "room/connection/velmo_room_manager.h"
+
+#include <algorithm>
 
 namespace velmo {
 
@@ -43,8 +46,20 @@ void VelmoChatManager::ConnectChat()
         return;
     OnChatConnected.Raise();
     finalChatLogs_.clear();
-    seen_.Clear();
-    relayed_.Clear();
+    const int clientPlaces = VelmoGameManager::Instance()->Config().roomConfig.MaxPlayerCount() - 1;
+    seen_ = ChatBudget(clientPlaces, GetWorld().Time());
+    relayed_ = ChatBudget(clientPlaces, GetWorld().Time());
+}
+
+ChatBudget::Refusal VelmoChatManager::AdmitToLog(const MessageInfo& line, int place)
+{
+    return relayed_.Take(line, place, GetWorld().Time());
+}
+
+int VelmoChatManager::OwnPlace()
+{
+    const Handle<VelmoPlayerManager> me = VelmoPlayerManager::LocalPlayer();
+    return me && me->IsServer() ? ChatBudget::CounselorPlace : ChatBudget::CounselorPlace + 1;
 }
 
 void VelmoChatManager::OnDisconnected()
@@ -55,7 +70,7 @@ void VelmoChatManager::OnDisconnected()
     finalChatLogs_ = OnChatDisconnectedFunc ? OnChatDisconnectedFunc() : "";
     if (finalChatLogs_.empty())
         finalChatLogs_ = DefaultChatLogValue;
-    log::Info("チャットログを取得した logs={}", finalChatLogs_);
+    log::Info("チャットログを取得した logs=({}行)", std::ranges::count(finalChatLogs_, '\n'));
 }
 
 bool VelmoChatManager::SendTextMessage(const std::string& text, bool isPrivate, const NullableString& recipientUserId)
@@ -64,24 +79,32 @@ bool VelmoChatManager::SendTextMessage(const std::string& text, bool isPrivate, 
         log::Info("本文が空なのでテキストメッセージの送信をキャンセル");
         return true;
     }
+    // The host takes no line from a user who has no name in the room yet, so the text stays in the field.
+    if (VelmoRoomManager::LocalPlayerNickName().empty()) {
+        log::Info("ニックネームが決まるまで送信しない");
+        return false;
+    }
     const NullableString recipient = isPrivate ? recipientUserId : std::nullopt;
     if (isPrivate && !VelmoPlayerManager::WithUserId(recipient)) {
         log::Warning("A private line was not sent: its recipient is not in the room.");
         return false;
     }
     const MessageInfo line = MakeLine(MyUserId(), recipient, text);
-    if (const ChatBudget::Refusal refusal = seen_.Check(line); refusal != ChatBudget::Refusal::None) {
+    if (const ChatBudget::Refusal refusal = seen_.Check(line, OwnPlace(), GetWorld().Time());
+        refusal != ChatBudget::Refusal::None) {
         log::Warning("A line was not sent: it would not fit into the chat log.");
         OnLineRefused(refusal);
         return false;
     }
-    log::Info("テキストメッセージ送信 text={0} fromUserId={1} toUserId={2} isPrivate={3}", text, MyUserId(),
+    // What was said is never logged.
+    log::Info("テキストメッセージ送信 text=(省略) fromUserId={0} toUserId={1} isPrivate={2}", MyUserId(),
               recipient.value_or(""), isPrivate);
+    seen_.Spend(line, OwnPlace(), GetWorld().Time());
     SendChatMessage(line);
     return true;
 }
 
-void VelmoChatManager::SendFirstMessage(const std::string& myNickName, const std::string& comment) const
+void VelmoChatManager::SendFirstMessage(const std::string&, const std::string& comment)
 {
     const Handle<VelmoPlayerManager> host = VelmoPlayerManager::HostPlayer();
     if (!host)
@@ -90,8 +113,10 @@ void VelmoChatManager::SendFirstMessage(const std::string& myNickName, const std
         return log::Info("自身がホストなのでひとことを送信しない");
     if (comment.empty())
         return log::Info("ひとことが空なので送信しない");
-    log::Info("ひとことを送信 nickName={} comment={}", myNickName, comment);
-    SendChatMessage(MakeLine(MyUserId(), host->playerUserId.Value(), comment));
+    log::Info("ひとことを送信");
+    const MessageInfo line = MakeLine(MyUserId(), host->playerUserId.Value(), comment);
+    seen_.Spend(line, OwnPlace(), GetWorld().Time());
+    SendChatMessage(line);
 }
 
 void VelmoChatManager::SendPreviousChatLogsToNewPlayer(const std::string& newPlayerUserId) const
@@ -135,7 +160,6 @@ void VelmoChatManager::OnGetTextMessage(const MessageInfo& messageInfo, const Nu
     }
     if (!IsFor(MyUserId(), messageInfo))
         return;
-    seen_.Spend(messageInfo);
     OnGetMessage.Raise(messageInfo);
     if (messageInfo.SenderUserId != MyUserId())
         OnGetNewMessageFromOther.Raise();

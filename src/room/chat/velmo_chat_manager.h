@@ -40,12 +40,13 @@ public:
     /// the latter is announced. A text of blanks is ignored.
     bool SendTextMessage(const std::string& text, bool isPrivate, const NullableString& recipientUserId);
     /// A client's entry comment, as a private line to the host.
-    void SendFirstMessage(const std::string& myNickName, const std::string& comment) const;
+    void SendFirstMessage(const std::string& myNickName, const std::string& comment);
     /// For the host. Each line keeps the nick names that it was said under.
     void SendPreviousChatLogsToNewPlayer(const std::string& newPlayerUserId) const;
 
-    /// For the host, as it passes a new line on: whether the log has room for it, which it then takes.
-    ChatBudget::Refusal AdmitToLog(const MessageInfo& line) { return relayed_.Take(line); }
+    /// For the host, as it passes on a new line from the place given: whether the log has room for it, which it
+    /// then takes.
+    ChatBudget::Refusal AdmitToLog(const MessageInfo& line, int place);
     void OnLineRefused(ChatBudget::Refusal refusal) { OnMessageRefused.Raise(refusal); }
 
     void OnGetTextMessage(const MessageInfo& messageInfo, const NullableString& transferTargetUserId);
@@ -57,9 +58,12 @@ private:
     /// Through the local player's relay; the host passes it on to those who may read it.
     static void SendChatMessage(const MessageInfo& line, const NullableString& transferTargetUserId = {});
 
+    /// The place of this user's own lines in the budgets: the counselor's on the host, any client's elsewhere.
+    static int OwnPlace();
+
     bool connected_ = false;
     std::string finalChatLogs_;
-    /// What this peer's log holds, by which it refuses an own line before it is sent.
+    /// This user's own lines, by which it refuses one before it is sent as the host would.
     ChatBudget seen_;
     /// On the host: what it has passed on into the room's log, which runs a frame ahead of its own copy.
     ChatBudget relayed_;

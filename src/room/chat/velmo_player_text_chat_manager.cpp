@@ -13,8 +13,8 @@ std::string_view Why(ChatBudget::Refusal refusal)
 {
     switch (refusal) {
     case ChatBudget::Refusal::TooLong: return "its text is too long";
-    case ChatBudget::Refusal::SenderSpent: return "its sender has used up its share of the chat log";
-    case ChatBudget::Refusal::LogFull: return "the chat log is full";
+    case ChatBudget::Refusal::SenderSpent: return "its sender's place has used up its share of the chat log for now";
+    case ChatBudget::Refusal::LogFull: return "its sender's part of the chat log is full";
     default: return "";
     }
 }
@@ -54,6 +54,9 @@ VelmoPlayerTextChatManager::Line VelmoPlayerTextChatManager::Vetted(const Messag
     // One beyond the room's limit has only to leave, and hears nothing either.
     if (!sender.HearsTheChat())
         return Drop("its sender holds no place in the room");
+    // A line under no name would stand nameless in the log, and reach the screens out of order, once a name came.
+    if (sender.playerNickName.Value().value_or("").empty())
+        return Drop("its sender has no nick name yet");
     if (IsBlank(line.Message.value_or("")))
         return Drop("it has no text");
     // Such a line would pass the counselor, and the log, by.
@@ -70,7 +73,8 @@ VelmoPlayerTextChatManager::Line VelmoPlayerTextChatManager::Vetted(const Messag
 
 bool VelmoPlayerTextChatManager::IsTakenIntoLog(const MessageInfo& line) const
 {
-    const ChatBudget::Refusal refusal = VelmoChatManager::Instance()->AdmitToLog(line);
+    const std::optional<int> place = Object().GetComponent<VelmoPlayerManager>()->ChatPlace();
+    const ChatBudget::Refusal refusal = VelmoChatManager::Instance()->AdmitToLog(line, place.value_or(-1));
     if (refusal == ChatBudget::Refusal::None)
         return true;
     Drop(Why(refusal));

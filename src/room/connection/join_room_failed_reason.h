@@ -6,6 +6,8 @@
 namespace velmo {
 
 /// `HostedElsewhere`: the counselor found its room published by another application, which it never enters.
+/// `AccessRefused`: a server does not take the access key of this installation, which only the operator can mend.
+/// `MatchRefused`: the matchmaker did not publish the room of a counselor who hosts it, as when its list is full.
 enum class JoinRoomFailedReason {
     RoomNotFound,
     PlayerCountMax,
@@ -14,12 +16,15 @@ enum class JoinRoomFailedReason {
     NoInternetConnection,
     Unknown,
     HostedElsewhere,
+    AccessRefused,
+    MatchRefused,
 };
 
 constexpr std::string_view ToString(JoinRoomFailedReason reason)
 {
-    constexpr std::array names{"RoomNotFound",         "PlayerCountMax", "InvalidRoom",    "Timeout",
-                               "NoInternetConnection", "Unknown",        "HostedElsewhere"};
+    constexpr std::array names{"RoomNotFound",    "PlayerCountMax",       "InvalidRoom",
+                               "Timeout",         "NoInternetConnection", "Unknown",
+                               "HostedElsewhere", "AccessRefused",        "MatchRefused"};
     return names.at(static_cast<std::size_t>(reason));
 }
 
@@ -35,6 +40,8 @@ constexpr std::string_view JoinRoomFailedMessages(JoinRoomFailedReason reason)
         "原因不明",
         "この相談室は、すでに別の場所で\n開かれています。\n"
         "安全のため入室を中止しました。\n運営担当者へご連絡ください。",
+        "この端末の接続設定が\nサーバーに受け付けられませんでした。\n運営担当者へご連絡ください。",
+        "相談室を公開できませんでした",
     };
     return messages.at(static_cast<std::size_t>(reason));
 }
@@ -50,6 +57,8 @@ constexpr std::string_view JoinRoomFailedReasonString(JoinRoomFailedReason reaso
         "System:NoInternetConnection",
         "System:SystemError",
         "System:RoomHostedElsewhere",
+        "System:AccessRefused",
+        "System:RoomNotPublished",
     };
     return codes.at(static_cast<std::size_t>(reason));
 }

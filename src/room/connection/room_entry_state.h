@@ -93,8 +93,10 @@ struct InRoom {
     static constexpr std::string_view Name = "in the room";
     /// The host's refresh of its match, while it runs.
     OwnedRoutine _checkMatchExistenceAndRegisterCo;
-    /// The counselor has been told that another application publishes its room.
-    bool warnedOfHostElsewhere = false;
+    /// The counselor has been told that clients cannot find its room.
+    bool warnedOfUnreachableRoom = false;
+    /// The world's time of the first of the matchmaker's refusals to publish the room that followed each other.
+    std::optional<double> refusedSince;
 };
 
 using RoomEntryState = std::variant<Idle, Searching, Connecting, WaitingForRoom, StartingHost, Entering, InRoom>;

@@ -88,7 +88,7 @@ void VelmoPlayerManager::SetPlayerNickName(const std::string& name) const
 
 void VelmoPlayerManager::UpdatePositionIndex(int index)
 {
-    log::Info("{0}の位置インデックスを更新 -> {1}", playerNickName.Value().value_or(""), index);
+    log::Info("player {0}の位置インデックスを更新 -> {1}", Identity().Id(), index);
     positionIndex_ = index;
 }
 

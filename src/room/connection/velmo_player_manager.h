@@ -3,6 +3,7 @@
 #include "platform/audio/scene/voice_broadcaster.h"
 #include "platform/net/remote_call.h"
 #include "platform/net/sync_var.h"
+#include "room/chat/chat_budget.h"
 #include "room/connection/encodings.h"
 
 namespace velmo {
@@ -60,9 +61,15 @@ public:
     /// Does nothing unless this is the local player.
     void SetPlayerNickName(const std::string& name) const;
 
-    /// On the host: whether this client is sent what is said. That is settled when its user id arrives, so a client
-    /// that was beyond the room's limit then hears nothing, even once a place comes free before it has left.
-    bool HearsTheChat() const { return IsLocalPlayer() || hearsTheChat_; }
+    /// On the host: the place in the room that this client took when its user id arrived, which its chat lines draw
+    /// on; the counselor's for the host's own. None for a client that was beyond the room's limit then: it hears
+    /// nothing and is heard by nobody, even once a place comes free before it has left.
+    std::optional<int> ChatPlace() const
+    {
+        return IsLocalPlayer() ? std::optional(ChatBudget::CounselorPlace) : place_;
+    }
+    /// On the host: whether this client is sent what is said.
+    bool HearsTheChat() const { return ChatPlace().has_value(); }
 
     /// The seat, counted round the circle from the local player's.
     int PositionIndex() const { return positionIndex_; }
@@ -89,7 +96,7 @@ private:
     void OnPlayerVoiceIdChanged(const NullableString& oldValue, const NullableString& newValue);
 
     int positionIndex_ = 0;
-    bool hearsTheChat_ = false;
+    std::optional<int> place_;
     /// On the host: each kind of false claim is logged once.
     bool warnedOfNickName_ = false;
     bool warnedOfVoiceId_ = false;

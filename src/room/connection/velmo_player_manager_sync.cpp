@@ -5,8 +5,8 @@
 
 #include "core/game/velmo_game_manager.h"
 #include "platform/audio/scene/voice_comms.h"
-#include "platform/system/text.h"
 #include "room/chat/velmo_chat_manager.h"
+#include "room/connection/nick_names.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
 
@@ -36,17 +36,19 @@ void VelmoPlayerManager::AcceptNickName(const NullableString& name)
         throw ProtocolError("the nick name is too long");
     if (!name)
         return playerNickName.Set(std::nullopt);
-    // Each entry of the chat log begins with a nick name, so a line break in one would forge an entry.
-    const std::string wanted = OnOneLine(*name);
+    // Each entry of the chat log begins with a nick name and a colon, so neither may come from a name.
+    const std::string wanted = ShownNickName(*name);
+    // What was not UTF-8 has become three bytes a byte.
+    if (wanted.size() > LongestNickName)
+        throw ProtocolError("the nick name is too long");
     // The host keeps to the rule that every honest client keeps, so that nobody can pose as another in the room.
-    const auto isTaken = [this](const std::string& candidate) {
+    const auto isTaken = [this](const std::string& key) {
         return std::ranges::any_of(PlayerList(), [&](const Handle<VelmoPlayerManager>& other) {
-            return other.Get() != this && other->playerNickName.Value() == candidate;
+            const NullableString& held = other->playerNickName.Value();
+            return other.Get() != this && held && NickNameKey(*held) == key;
         });
     };
-    std::string candidate = wanted;
-    for (int i = 1; isTaken(candidate); ++i)
-        candidate = Format("{} {}", wanted, i);
+    const std::string candidate = FirstFreeNickName(wanted, isTaken);
     if (candidate != wanted && !std::exchange(warnedOfNickName_, true))
         log::Warning("{} asked for a nick name that another in the room holds, and got a number added.",
                      Identity().Owner()->ToString());
@@ -86,8 +88,8 @@ void VelmoPlayerManager::OnPlayerUserIdChanged(const NullableString& oldValue, c
     if (!IsServer() || IsLocalPlayer())
         return;
     // What was said before comes first, so a client that missed it must not hear what follows either.
-    hearsTheChat_ = VelmoRoomManager::HasPlaceInRoom(*Identity().Owner());
-    if (hearsTheChat_)
+    place_ = VelmoRoomManager::FreePlaceFor(*Identity().Owner());
+    if (place_)
         VelmoChatManager::Instance()->SendPreviousChatLogsToNewPlayer(*newValue);
 }
 
@@ -96,9 +98,9 @@ void VelmoPlayerManager::OnPlayerGameIdChanged(const NullableString& oldValue, c
     LogChange("PlayerGameId", oldValue, newValue);
 }
 
-void VelmoPlayerManager::OnPlayerNickNameChanged(const NullableString& oldValue, const NullableString& newValue)
+void VelmoPlayerManager::OnPlayerNickNameChanged(const NullableString&, const NullableString&)
 {
-    LogChange("PlayerNickName", oldValue, newValue);
+    log::Info("PlayerNickName of player {} changed", Identity().Id());
     VelmoGameManager::Instance()->RoomManager<VelmoRoomManager>()->UpdatePlayerList();
 }
 

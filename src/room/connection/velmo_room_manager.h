@@ -20,7 +20,8 @@ class VelmoRoomManager : public RoomController {
 public:
     using JoinRoomFailedReason = velmo::JoinRoomFailedReason;
 
-    static constexpr auto NickNameKey = "NickName";
+    /// Where the nick name of each account is remembered, so that the next user of a shared device never sees it.
+    static std::string NickNameKey(const std::string& userId) { return "NickName:" + userId; }
 
     /// The local client has connected. On the host it runs again when the match has been created.
     Callback<> OnEnteredRoom;
@@ -55,6 +56,9 @@ public:
     void TryEnterRoom(const std::string& nickName, const std::string& comment);
     /// Ends the attempt, whether it is waiting, searching or connecting.
     void CancelJoiningRoom();
+    /// Ends whatever an attempt that has not reached the room left running, released or not: its search, its wait,
+    /// its client and its host. For going back to the login, after which another user may log in.
+    void AbandonAttempt();
 
     // Admission.
     /// On every peer, for each player whose role has become known.
@@ -63,6 +67,10 @@ public:
     /// For the host: whether the client's player object is among the first `MaxPlayerCount` of the room. A client
     /// beyond them has only until it leaves by itself, and is sent no chat line in that time.
     static bool HasPlaceInRoom(const NetworkConnection& client);
+    /// For the host, as the client gives its user id: the lowest of the client places, 1 to `MaxPlayerCount` - 1,
+    /// that no other open connection holds; none when the client has no place in the room. So one who leaves and
+    /// comes back, under whatever id, takes up the same place again while the others keep theirs.
+    static std::optional<int> FreePlaceFor(const NetworkConnection& client);
 
     // Leaving.
     void LeaveRoom() override;
@@ -95,9 +103,14 @@ private:
     MatchmakingClient& MatchClient() const;
 
     // Search.
-    Routine GetRoomListAndJoin();
-    /// Gives the room's matches, none of them when the search failed.
+    /// After a failure, a search that finds no other match ends with that failure.
+    Routine GetRoomListAndJoin(std::optional<JoinRoomFailedReason> failedBefore = std::nullopt);
+    /// Gives the room's matches that a client may join, none of them when the search failed.
     Routine GetFilteredMatch(Pending<std::vector<Match>> result);
+    /// Gives every match of the room, whatever else it holds; none when the matchmaker gave no list.
+    Routine ListRoomMatches(Pending<MatchList> result);
+    /// Among them is one that this user did not create, in this run or an earlier one.
+    bool HoldsMatchOfAnother(const MatchList& matches) const;
     /// What a list names: the matchmaker answers with nothing but the match of this room.
     static MatchData RoomFilter();
     /// One attempt, and the pause that follows each.
@@ -110,6 +123,9 @@ private:
     /// A client start waits for its outcome, and the entry timer runs.
     bool _waitingForJoininRoomResult() const;
     bool _inRoom() const { return std::holds_alternative<room_entry::InRoom>(state_); }
+    /// Whether a connection may take this peer into the room: the user who is logged in pressed the enter button for
+    /// the attempt that is under way, or is in the room already.
+    bool MayEnter() const;
     /// Points to the entry timer while one runs.
     float* EntryTimer();
     /// Lifts the guard of an attempt without ending it.
@@ -121,6 +137,9 @@ private:
     void TickEntryTimer();
     void OnJoinedRoom();
     void OnJoinRoomFailed(JoinRoomFailedReason reason);
+    /// Once an attempt, a client whose host did not answer searches again, since the room may have moved to a
+    /// counselor who came back. Gives whether it does.
+    bool LookAgainForTheRoom(JoinRoomFailedReason reason);
     void WaitForRoom();
     Routine WaitAndTryJoinRoom();
     /// Hides the waiting dialog when the loop ran, and tells the panel that the attempt is over.
@@ -150,9 +169,10 @@ private:
     void StartHeartbeat();
     Routine CheckMatchExistenceAndRegister();
     Routine RecreateMatchIfMissing();
+    /// For a host whose room clients cannot find: the room is published by another application, or the matchmaker
+    /// refused its match. Once a visit, tells the counselor and the back-end, and keeps trying to publish the room.
+    void WarnOfUnreachableRoom(JoinRoomFailedReason reason);
     /// Brings the next heartbeat forward, for a host whose match could not be created.
-    /// Once a visit, tells the counselor and the back-end, and keeps trying to publish the room.
-    void WarnOfRoomHostedElsewhere();
     void RetryMatchCreationSoon();
     Routine UpdatePlayerCountMatchData() const;
 
@@ -170,6 +190,8 @@ private:
 
     std::string myNickName_;
     std::string myComment_;
+    /// The user who pressed the enter button for the current attempt.
+    std::string attemptUserId_;
     room_entry::RoomEntryState state_;
     /// Runs only while this peer hosts the room, and is kept from one visit to the next.
     float matchExsitanceCheckTimer = 0;

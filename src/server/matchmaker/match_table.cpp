@@ -11,6 +11,9 @@ using namespace transport;
 
 namespace {
 
+/// Renewing the room ids of live matches so often keeps them well within `RoomIdRation::Memory`.
+constexpr Duration RenewalInterval = std::chrono::minutes(1);
+
 bool Passes(const MatchData& data, const MatchData& filter)
 {
     return std::ranges::all_of(filter, [&](const auto& wanted) {
@@ -44,10 +47,12 @@ bool Shows(const MatchTicket& shown, const MatchTicket& ticket)
 
 } // namespace
 
-MatchTable::MatchTable(MatchId firstId, std::size_t maxMatches, std::size_t maxMatchesPerAddress)
+MatchTable::MatchTable(MatchId firstId, std::size_t maxMatches, std::size_t maxMatchesPerAddress,
+                       std::size_t roomIdsPerAddress)
     : nextId_(firstId)
     , maxMatches_(std::min(maxMatches, MaxMatches))
     , maxMatchesPerAddress_(maxMatchesPerAddress)
+    , ration_(roomIdsPerAddress)
 {
 }
 
@@ -58,10 +63,11 @@ Bytes MatchTable::Answer(const Caller& caller, const MatchRequest& request, Time
     const bool isCreator = entry && entry->creator == caller.id;
     switch (request.kind) {
     case MatchRequest::Kind::Create: return Create(caller, request, now);
-    case MatchRequest::Kind::List: return List(request);
-    case MatchRequest::Kind::Join: return entry ? Join(caller.id, *entry) : EncodeAnswer(false);
+    case MatchRequest::Kind::List: return List(caller, request, now);
+    case MatchRequest::Kind::Join: return entry ? Join(caller, *entry, now) : EncodeAnswer(false);
     case MatchRequest::Kind::Leave: return entry ? Leave(caller.id, *entry) : EncodeAnswer(false);
-    case MatchRequest::Kind::SetData: return isCreator ? SetData(*entry, request.data) : EncodeAnswer(false);
+    case MatchRequest::Kind::SetData:
+        return isCreator ? SetData(caller, *entry, request.data, now) : EncodeAnswer(false);
     case MatchRequest::Kind::Destroy: return isCreator ? Leave(caller.id, *entry) : EncodeAnswer(false);
     }
     return EncodeAnswer(false);
@@ -81,12 +87,24 @@ void MatchTable::Disconnect(CallerId caller, Time keepRoomUntil)
 void MatchTable::Expire(Time now)
 {
     std::erase_if(reserved_, [&](const auto& reservation) { return reservation.second.until <= now; });
+    if (now < nextRenewal_)
+        return;
+    nextRenewal_ = now + RenewalInterval;
+    // A counselor's application that starts again asks about its room anew, from where it created the match.
+    for (const auto& [roomId, match] : rooms_)
+        ration_.Renew(entries_.at(match).address, roomId, now);
+    for (const auto& [roomId, reservation] : reserved_)
+        ration_.Renew(reservation.address, roomId, now);
+    ration_.Expire(now);
 }
 
 Bytes MatchTable::Create(const Caller& caller, const MatchRequest& request, Time now)
 {
     const std::optional<std::string> roomId = RoomOf(request.data);
     if (request.capacity == 0 || !roomId)
+        return EncodeAnswer(false);
+    // A creation that fails for a room id that is held tells that it is, as a list would.
+    if (!MayAsk(caller, roomId, request.ticket, now))
         return EncodeAnswer(false);
     if (!MayTake(caller, *roomId, request.ticket, now)) {
         log::Info("A match was refused: another creator holds its room id");
@@ -112,6 +130,22 @@ Bytes MatchTable::Create(const Caller& caller, const MatchRequest& request, Time
     return EncodeAnswer(true, caller.id, {entry.encoded}, entry.ticket);
 }
 
+bool MatchTable::MayAsk(const Caller& caller, const std::optional<std::string>& roomId, const MatchTicket& ticket,
+                        Time now)
+{
+    return !roomId || Owns(caller, *roomId, ticket) || ration_.Admits(caller.address, *roomId, now);
+}
+
+bool MatchTable::Owns(const Caller& caller, const std::string& roomId, const MatchTicket& ticket) const
+{
+    if (const auto held = rooms_.find(roomId); held != rooms_.end()) {
+        const Entry& entry = entries_.at(held->second);
+        return entry.creator == caller.id || Shows(ticket, entry.ticket);
+    }
+    const auto reservation = reserved_.find(roomId);
+    return reservation != reserved_.end() && Shows(ticket, reservation->second.ticket);
+}
+
 bool MatchTable::MayTake(const Caller& caller, const std::string& roomId, const MatchTicket& ticket, Time now) const
 {
     if (const auto held = rooms_.find(roomId); held != rooms_.end()) {
@@ -129,10 +163,11 @@ std::size_t MatchTable::CountFrom(const IpAddress& address) const
     return std::ranges::count_if(entries_, from) + std::ranges::count_if(reserved_, from);
 }
 
-Bytes MatchTable::List(const MatchRequest& request) const
+Bytes MatchTable::List(const Caller& caller, const MatchRequest& request, Time now)
 {
     const std::optional<std::string> roomId = RoomOf(request.data);
-    if (!roomId)
+    // A list that is refused looks the same whether the room exists or not.
+    if (!roomId || !MayAsk(caller, roomId, {}, now))
         return EncodeAnswer(false);
     std::vector<ByteView> page;
     const auto held = rooms_.find(*roomId);
@@ -144,7 +179,16 @@ Bytes MatchTable::List(const MatchRequest& request) const
     return EncodeAnswer(true, 0, page);
 }
 
-Bytes MatchTable::Join(CallerId caller, Entry& entry)
+Bytes MatchTable::Join(const Caller& caller, Entry& entry, Time now)
+{
+    // Match ids follow each other, so a join must not tell which exist: only a caller whose address has listed the
+    // room can join its match, and to any other the match is as absent as one that never was.
+    if (!entry.members.contains(caller.id) && !ration_.Knows(caller.address, *RoomOf(entry.match.data), now))
+        return EncodeAnswer(false);
+    return TakePlace(caller.id, entry);
+}
+
+Bytes MatchTable::TakePlace(CallerId caller, Entry& entry)
 {
     if (!entry.members.contains(caller)) {
         if (entry.members.size() >= entry.capacity)
@@ -164,11 +208,14 @@ Bytes MatchTable::Leave(CallerId caller, const Entry& entry)
     return EncodeAnswer(isMember);
 }
 
-Bytes MatchTable::SetData(Entry& entry, const MatchData& data)
+Bytes MatchTable::SetData(const Caller& caller, Entry& entry, const MatchData& data, Time now)
 {
-    // The room id is what the match is found by, and another match may hold the new one.
-    if (data.contains(RoomIdKey) && RoomOf(data) != RoomOf(entry.match.data))
+    // The room id is what the match is found by, and another match may hold the new one. Naming another is counted
+    // as asking about it, though the answer is always the same.
+    if (data.contains(RoomIdKey) && RoomOf(data) != RoomOf(entry.match.data)) {
+        static_cast<void>(MayAsk(caller, RoomOf(data), {}, now));
         return EncodeAnswer(false);
+    }
     MatchData merged = data;
     merged.insert(entry.match.data.begin(), entry.match.data.end());
     if (!Fits(merged))

@@ -3,6 +3,7 @@
 #include "platform/transport/address.h"
 #include "platform/transport/network.h"
 #include "platform/transport/protocol/matchmaker_messages.h"
+#include "server/matchmaker/room_id_ration.h"
 
 #include <set>
 
@@ -20,7 +21,9 @@ public:
         transport::IpAddress address;
     };
 
-    MatchTable(transport::MatchId firstId, std::size_t maxMatches, std::size_t maxMatchesPerAddress);
+    /// `roomIdsPerAddress` goes to the `RoomIdRation` of every request that could tell whether a room id is taken.
+    MatchTable(transport::MatchId firstId, std::size_t maxMatches, std::size_t maxMatchesPerAddress,
+               std::size_t roomIdsPerAddress);
 
     /// Carries out a request and gives the encoded answer.
     Bytes Answer(const Caller& caller, const transport::MatchRequest& request, transport::Time now);
@@ -29,7 +32,8 @@ public:
     /// created stays reserved until `keepRoomUntil` for whoever shows that match's ticket.
     void Disconnect(CallerId caller, transport::Time keepRoomUntil);
 
-    /// Forgets the reservations that have run out.
+    /// Forgets the reservations that have run out, and the room ids that nobody asks about any more. Those that an
+    /// address holds a match or a reservation of stay counted for it.
     void Expire(transport::Time now);
 
 private:
@@ -50,10 +54,18 @@ private:
     };
 
     Bytes Create(const Caller& caller, const transport::MatchRequest& request, transport::Time now);
-    Bytes List(const transport::MatchRequest& request) const;
-    Bytes Join(CallerId caller, Entry& entry);
+    Bytes List(const Caller& caller, const transport::MatchRequest& request, transport::Time now);
+    Bytes Join(const Caller& caller, Entry& entry, transport::Time now);
+    Bytes TakePlace(CallerId caller, Entry& entry);
     Bytes Leave(CallerId caller, const Entry& entry);
-    static Bytes SetData(Entry& entry, const transport::MatchData& data);
+    Bytes SetData(const Caller& caller, Entry& entry, const transport::MatchData& data, transport::Time now);
+
+    /// Whether the caller may learn whether the room id is taken: an answer about its own room tells it nothing new,
+    /// and any other counts against its address's ration. Without a room id, a request fails and tells nothing.
+    bool MayAsk(const Caller& caller, const std::optional<std::string>& roomId, const transport::MatchTicket& ticket,
+                transport::Time now);
+    /// Whether the caller created the room's live match, or shows the ticket of its match or reservation.
+    bool Owns(const Caller& caller, const std::string& roomId, const transport::MatchTicket& ticket) const;
 
     /// Whether this caller may publish a match under the room id, either since the room is free or since the caller
     /// holds it.
@@ -72,6 +84,8 @@ private:
     /// The live match of each room id.
     std::map<std::string, transport::MatchId, std::less<>> rooms_;
     std::map<std::string, Reservation, std::less<>> reserved_;
+    RoomIdRation ration_;
+    transport::Time nextRenewal_{};
 };
 
 } // namespace velmo::server

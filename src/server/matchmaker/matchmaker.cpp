@@ -59,7 +59,7 @@ private:
 Matchmaker::Matchmaker(Network& network, const MatchmakerOptions& options)
     : network_(network)
     , options_(options)
-    , table_(options.firstMatchId, options.maxMatches, options.maxMatchesPerAddress)
+    , table_(options.firstMatchId, options.maxMatches, options.maxMatchesPerAddress, options.roomIdsPerAddress)
     , reception_(network, {Service::Matchmaker, options.identity, options.accessKey, options.handshakes},
                  std::bind_front(&Matchmaker::OnCaller, this))
     , listener_(network.Listen(options.local, [this](auto stream) { reception_.Accept(std::move(stream)); }))

@@ -15,9 +15,13 @@ struct MatchmakerOptions {
 
     /// Callers in the middle of TLS and their greeting.
     transport::WaitingLimits handshakes;
-    std::size_t maxMatches = 2000;
-    /// Ten addresses must not be able to fill the list. A room id kept for a lost creator counts as a match.
-    std::size_t maxMatchesPerAddress = 20;
+    std::size_t maxMatches = transport::MaxMatches;
+    /// The 256 addresses of one subscriber's usual IPv6 allocation, a /56, must not be able to fill the list. A room
+    /// id kept for a lost creator counts as a match.
+    std::size_t maxMatchesPerAddress = 10;
+    /// Distinct room ids that one address may ask about within `RoomIdRation::Memory`. Besides those of its own
+    /// matches, it must cover the searches of the clients that share the address.
+    std::size_t roomIdsPerAddress = 20;
     std::size_t maxConnections = 10000;
     std::size_t maxConnectionsPerAddress = 200;
 };

@@ -1,6 +1,7 @@
 #include "ui/chat/chat_log_ui.h"
 
 #include "platform/scene/scene_object.h"
+#include "platform/system/graphemes.h"
 #include "room/connection/velmo_room_manager.h"
 
 namespace velmo {
@@ -9,21 +10,13 @@ namespace {
 
 constexpr int BubbleLineLength = 13;
 
-/// The UTF-16 units of the character that this UTF-8 byte begins; 0 for a byte that continues one.
-int UnitsBegunBy(unsigned char byte)
-{
-    if ((byte & 0xC0) == 0x80)
-        return 0;
-    return byte >= 0xF0 ? 2 : 1;
-}
-
 } // namespace
 
 void ChatLogUI::SetLog(const std::string& senderNickName, const std::string& message, bool isMine,
                        const std::string& recipientNickName)
 {
-    log::Info("チャットログUI生成\nsenderNickName={0}\nmessage={1}\nisMine={2}\nrecipientNickName={3}", senderNickName,
-              message, isMine, recipientNickName);
+    // Neither what was said nor a nick name goes into the log.
+    log::Info("チャットログUI生成 isMine={0} isPrivate={1}", isMine, !recipientNickName.empty());
     nameText->text = senderNickName;
     messageText->text = InsertLineBreaks(message, BubbleLineLength);
     background->sprite = isMine ? myBackgroundSprite : otherBackgroundSprite;
@@ -36,14 +29,13 @@ std::string ChatLogUI::InsertLineBreaks(std::string_view text, int lineLength)
 {
     std::string broken;
     int unitsInLine = 0;
-    for (const char byte : text) {
-        const int units = UnitsBegunBy(static_cast<unsigned char>(byte));
-        if (units > 0 && unitsInLine > 0 && unitsInLine + units > lineLength) {
+    for (const Grapheme& grapheme : SplitGraphemes(text)) {
+        if (unitsInLine > 0 && unitsInLine + grapheme.units > lineLength) {
             broken += '\n';
             unitsInLine = 0;
         }
-        unitsInLine += units;
-        broken += byte;
+        unitsInLine += grapheme.units;
+        broken += grapheme.text;
     }
     return broken;
 }

@@ -19,7 +19,8 @@ public:
     void SetLog(const std::string& senderNickName, const std::string& message, bool isMine,
                 const std::string& recipientNickName);
 
-    /// Breaks valid UTF-8 after every `lineLength` UTF-16 units, or one unit earlier to keep a surrogate pair whole.
+    /// Breaks UTF-8 text into lines of `lineLength` UTF-16 units. A line ends earlier rather than split a character as
+    /// a reader sees it, such as an emoji with its skin tone; one longer than a line stands on a line of its own.
     static std::string InsertLineBreaks(std::string_view text, int lineLength);
 };
 

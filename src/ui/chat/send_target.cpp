@@ -69,7 +69,7 @@ void VelmoChatUIManager::OnSendTargetDropdownValueChanged(int value)
         const SendTarget& target = sendTargets_.at(value - 1);
         _savedSendTargetUserId = target.userId;
         if (!VelmoPlayerManager::WithUserId(target.userId))
-            log::Error("ニックネーム[{}]でプレイヤーの特定に失敗", target.nickName);
+            log::Error("ユーザーID[{}]でプレイヤーの特定に失敗", target.userId);
     }
     log::Info("チャット送信ターゲットを更新 -> {0}({1})", _savedSendTargetUserId.value_or(""), value);
     // The option of one who has left goes once it is no longer the chosen one.
@@ -90,15 +90,13 @@ Routine VelmoChatUIManager::RebuildSendTargets()
 
     sendTargets_ = ListSendTargets();
     sendTargetDropdown->SetOptions({EveryoneOption});
-    std::string options = EveryoneOption;
     for (int i = 0; i < std::ssize(sendTargets_); ++i) {
         sendTargetDropdown->AddOption(sendTargets_[i].nickName + DropDownLabelPostfix);
-        options += "," + sendTargetDropdown->Options().back();
         if (sendTargets_[i].userId == _savedSendTargetUserId)
             sendTargetDropdown->SetValueWithoutNotify(i + 1);
     }
     recipientLeftNotice->SetActive(_savedSendTargetUserId && !VelmoPlayerManager::WithUserId(_savedSendTargetUserId));
-    log::Info("ドロップダウンを更新した options={}", options);
+    log::Info("ドロップダウンを更新した options={}", sendTargetDropdown->Options().size());
 }
 
 std::vector<VelmoChatUIManager::SendTarget> VelmoChatUIManager::ListSendTargets() const

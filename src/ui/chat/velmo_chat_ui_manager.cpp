@@ -72,9 +72,16 @@ void VelmoChatUIManager::SendChat()
 
 void VelmoChatUIManager::ShowRefusal(ChatBudget::Refusal refusal)
 {
-    sendRefusedNotice->text = refusal == ChatBudget::Refusal::TooLong
-        ? "メッセージが長すぎるため送信できませんでした。いくつかに分けて送ってください"
-        : "この相談室ではこれ以上メッセージを送信できません";
+    switch (refusal) {
+    case ChatBudget::Refusal::TooLong:
+        sendRefusedNotice->text = "メッセージが長すぎるため送信できませんでした。いくつかに分けて送ってください";
+        break;
+    case ChatBudget::Refusal::SenderSpent:
+        sendRefusedNotice->text =
+            "続けて送れるメッセージの量を超えました。少し時間をおいてから、もう一度送ってください";
+        break;
+    default: sendRefusedNotice->text = "この相談室ではこれ以上メッセージを送信できません";
+    }
     sendRefusedNotice->Object().SetActive(true);
 }
 
@@ -90,9 +97,8 @@ void VelmoChatUIManager::UpdateChatLog(const MessageInfo& info)
 {
     if (!VelmoChatManager::IsFor(VelmoGameManager::Instance()->UserId(), info))
         return log::Info("送信者も受信者も自分ではない個人メッセージのためUIを追加しない");
-    log::Info("チャットログUIを更新\nSenderId={}\nSenderNickName={}\nRecipientId={}\nRecipientNickName={}\nmessage={}",
-              info.SenderUserId.value_or(""), info.SenderNickName.value_or(""), info.RecipientUserId.value_or(""),
-              info.RecipientNickName.value_or(""), info.Message.value_or(""));
+    log::Info("チャットログUIを更新 SenderId={} RecipientId={}", info.SenderUserId.value_or(""),
+              info.RecipientUserId.value_or(""));
     RunWhenShown("チャットログUIの更新", [this, info] { StartRoutine(AddBubble(info)); });
 }
 

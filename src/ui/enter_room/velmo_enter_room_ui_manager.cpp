@@ -10,6 +10,8 @@ namespace velmo {
 
 namespace {
 
+constexpr const char* LegacyNickNameKey = "NickName";
+
 /// What the debug control steps through; the empty one stands for the room of the login.
 constexpr std::array roomIDs{"",         "11111111", "22222222", "33333333", "44444444",
                              "55555555", "66666666", "77777777", "88888888", "99999999"};
@@ -34,10 +36,13 @@ void VelmoEnterRoomUIManager::Initialize(const std::string& roomId, Callback<> o
     // The cover alone would not keep the keyboard out.
     commentInputField->interactable = !isCounselor;
 
-    // On a shared device, the next user must neither read nor send what the last one confided.
+    // On a shared device, the next user must neither read nor send what the last one confided, nor learn under
+    // which name the last one came.
     const std::string& userId = VelmoGameManager::Instance()->UserId();
-    if (std::exchange(commentAuthor_, userId) != userId)
+    if (std::exchange(fieldsAuthor_, userId) != userId) {
         commentInputField->text.clear();
+        nicknameInputField->text = Preferences().GetString(VelmoRoomManager::NickNameKey(userId));
+    }
 }
 
 void VelmoEnterRoomUIManager::TryEnterRoom() const
@@ -61,7 +66,9 @@ void VelmoEnterRoomUIManager::OnCreate()
         });
     }
     nickNameRequireInputImage->Object().SetActive(false);
-    nicknameInputField->text = Preferences().GetString(VelmoRoomManager::NickNameKey);
+    // Earlier versions kept one nick name for whoever logged in next. Whose it was is not known, so it is dropped.
+    if (!Preferences().GetString(LegacyNickNameKey).empty())
+        Preferences().SetString(LegacyNickNameKey, "");
     nicknameInputField->onSelect.Subscribe(this, [this] { nickNameRequireInputImage->Object().SetActive(false); });
 }
 

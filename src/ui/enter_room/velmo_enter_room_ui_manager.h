@@ -37,7 +37,8 @@ private:
     std::string roomID = "11111111";
     std::size_t currentIndex = 0;
     bool init = true;
-    std::string commentAuthor_;
+    /// The account whose nick name and comment the fields hold.
+    std::string fieldsAuthor_;
 };
 
 } // namespace velmo

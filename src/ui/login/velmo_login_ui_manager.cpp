@@ -20,13 +20,6 @@ constexpr std::array RoleEnumToStringDic{
     "[デバッグ] あなたは常に利用者",
 };
 
-void RememberLogin(const std::string& email, const std::string& password)
-{
-    Preferences().SetString(EmailPrefsKey, email);
-    Preferences().SetString(passwordPrefsKey, "");
-    Credentials().Write(password);
-}
-
 void ForgetLogin()
 {
     Preferences().SetString(EmailPrefsKey, "");
@@ -88,6 +81,17 @@ Routine VelmoLoginUIManager::ShowWhetherThePasswordCanBeKept()
     passwordNotKeptLabel->Object().SetActive(!canKeep && loginInfoMemorizeToggle->IsOn());
 }
 
+Routine VelmoLoginUIManager::RememberLogin(std::string email, std::string password)
+{
+    Preferences().SetString(EmailPrefsKey, email);
+    Preferences().SetString(passwordPrefsKey, "");
+    auto write = Credentials().Write(password);
+    const bool kept = co_await write;
+    // A keychain may say that it can keep a password and then refuse it, as a locked one does.
+    if (!kept)
+        passwordNotKeptLabel->Object().SetActive(loginInfoMemorizeToggle->IsOn());
+}
+
 void VelmoLoginUIManager::OnValueChangedLoginInfoMemorizeToggle(bool value)
 {
     Preferences().SetInt(loginInfoMemorizeTogglePrefsKey, value ? 1 : 0);
@@ -123,8 +127,9 @@ void VelmoLoginUIManager::TryLogin()
 
 void VelmoLoginUIManager::OnResult(LoginResultEnum result, const std::string& message)
 {
+    // A task, since a successful login hides the panel at once.
     if (ProvesTheCredentials(result) && loginInfoMemorizeToggle->IsOn())
-        RememberLogin(emailInputField->text, passwordInputField->text);
+        StartTask(RememberLogin(emailInputField->text, passwordInputField->text));
     // Otherwise whoever finds the device at the login after a visit could enter as this user.
     if (result == LoginResultEnum::Success && !loginInfoMemorizeToggle->IsOn())
         passwordInputField->text.clear();

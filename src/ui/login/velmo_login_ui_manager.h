@@ -39,6 +39,8 @@ private:
     void OnPasswordEditEnded();
     void OnResult(LoginResultEnum result, const std::string& message);
     Routine FillRememberedLogin();
+    /// The note shows when the password could not be kept.
+    Routine RememberLogin(std::string email, std::string password);
     Routine ShowWhetherThePasswordCanBeKept();
 
     std::string buttonText = "[デバッグ]あなたは支援スタッフ";

@@ -41,16 +41,18 @@ Routine VelmoUserNameUI::SetUp()
         co_await NextFrame();
     if (!_player)
         co_return;
-    const std::string name = playerNameLabel->text = *_player->playerNickName.Value();
-    log::Info("ユーザー名表示UIの名前を設定 -> [{}]", name);
+    playerNameLabel->text = *_player->playerNickName.Value();
+    // The log names the player by its object, never by what the user is called.
+    const NetId id = _player->Identity().Id();
+    log::Info("ユーザー名表示UIの名前を設定 -> [player {}]", id);
 
     while (_player && !_player->AvatarManager()) {
-        log::Info("{}のアバターの特定に失敗 1秒後に再試行", name);
+        log::Info("player {}のアバターの特定に失敗 1秒後に再試行", id);
         co_await Seconds(SetUpDelay);
     }
     if (!_player)
         co_return;
-    log::Info("{}のアバターを特定 ={}", name, _player->Object().name);
+    log::Info("player {}のアバターを特定 ={}", id, _player->Object().name);
     playerHeadTransform = _player->AvatarManager()->CameraTrans();
     FollowHead();
 }
@@ -58,7 +60,7 @@ Routine VelmoUserNameUI::SetUp()
 void VelmoUserNameUI::Update()
 {
     if (!_player) {
-        log::Info("[{}]に対応するプレイヤーが存在しなくなったので名前ラベル削除", playerNameLabel->text);
+        log::Info("名前ラベルに対応するプレイヤーが存在しなくなったので名前ラベル削除");
         return Object().Destroy();
     }
     if (VelmoGameManager::Instance()->Config().Platform() == PlatformEnum::Mobile)

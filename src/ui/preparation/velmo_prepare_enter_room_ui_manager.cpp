@@ -3,6 +3,7 @@
 #include "core/game/velmo_game_manager.h"
 #include "platform/system/preference_store.h"
 #include "platform/system/text.h"
+#include "room/connection/velmo_room_manager.h"
 #include "room/sync/velmo_background_manager.h"
 #include "tracking/avatar/avatar_manager.h"
 
@@ -111,6 +112,11 @@ void VelmoPrepareEnterRoomUIManager::UpdatePhase(Phase newPhase, bool byPhaseInd
         return;
     }
     log::Info("フェーズ更新 -> [{0}]", ToString(newPhase));
+    // Whoever logs in next must not be taken into the room, or shown its waiting, by what this login started.
+    if (newPhase == Phase::Login) {
+        if (const Handle<VelmoRoomManager> room = Game().RoomManager<VelmoRoomManager>())
+            room->AbandonAttempt();
+    }
     currentPhase = newPhase;
     loginUI->Object().SetActive(newPhase == Phase::Login);
     avatarSelectionUI->Object().SetActive(newPhase == Phase::AvatarSelection);

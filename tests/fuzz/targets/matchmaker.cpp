@@ -40,7 +40,7 @@ void Receive(server::MatchTable& table, std::uint8_t sender, ByteView message, T
 
 bool Run(ByteView input)
 {
-    server::MatchTable table(FirstId, Capacity, Capacity);
+    server::MatchTable table(FirstId, Capacity, Capacity, Capacity);
     bool accepted = true;
     Time now{};
     for (const ByteView piece : Split(input)) {

@@ -24,6 +24,12 @@ std::string Ledger::Write(Stay& stay, const std::string& recipientId)
     return text;
 }
 
+void Ledger::Withdraw(Stay& stay, const std::string& text)
+{
+    std::erase(stay.written, text);
+    Note(stay.userId, "keeps " + text);
+}
+
 void Ledger::Hear(Stay& stay, const MessageInfo& line)
 {
     ++linesHeard;

@@ -31,6 +31,8 @@ public:
     Stay& BeginStay(std::string userId, bool hosts);
     /// Gives the text for a new line. An empty recipient is everyone.
     std::string Write(Stay& stay, const std::string& recipientId);
+    /// The panel kept the line in its field: it is not due to come back.
+    void Withdraw(Stay& stay, const std::string& text);
     void Hear(Stay& stay, const MessageInfo& line);
     /// The host's application is still running, so its exit notice is due.
     void ExpectExitNotice(const Stay& stay) { awaitedNotices_.push_back(&stay); }

@@ -94,6 +94,8 @@ std::string User::Chat()
     std::string text = ledger_.Write(*stay_, ChooseRecipient());
     app_->Type("ChatField", text);
     app_->Click("SendChatButton");
+    if (app_->Text("ChatField") == text)
+        ledger_.Withdraw(*stay_, text);
     return text;
 }
 

@@ -8,16 +8,15 @@ Rectangle {
     // For a button at the window's left or top edge.
     property bool fromLeft: false
     property bool below: false
-    // For a caption that must be read without pointing at the button, such as a warning. It stands a row higher, above
-    // the hint of a neighbour in focus.
-    property bool always: false
+    // For a caption that a touch screen shows too, while the finger rests on the button, such as a warning.
+    property bool touched: false
 
     x: fromLeft ? 0 : (parent.width - width) / 2
-    y: below ? parent.height + 8 : -height - 8 - (always ? height + 6 : 0)
+    y: below ? parent.height + 8 : -height - 8
     width: caption.width + 20
     height: 28
     radius: 8
-    visible: parent.node.usable && (always || !Theme.phone && (parent.hovered || parent.ringed))
+    visible: parent.node.usable && (Theme.phone ? touched && parent.down : parent.hovered || parent.ringed)
     color: Theme.text
 
     PlainText {

@@ -61,9 +61,10 @@ Item {
         node: steps.node.find("Expressions")
     }
 
+    // An upright window's top row is the phases'.
     DesktopTrackingPanel {
         x: Theme.margin
-        y: Theme.margin
+        y: Theme.upright ? steps.barBottom : Theme.margin
         node: steps.node.find("DesktopTrackingPanel")
         captioned: steps.width >= 1100 && !Theme.low
     }

@@ -18,7 +18,7 @@ Item {
         node: screen.node
         // On an upright phone the tracking's notice hangs below the top row.
         topInset: Theme.margin + Theme.touchTarget + (Theme.phone && Theme.upright ? 32 : 0)
-        bottomInset: Math.max(height - dock.y, 0)
+        bottomInset: Math.max(height - dock.topEdge, 0)
         previewInset: Math.max(height - preview.y, 0)
     }
 
@@ -34,14 +34,14 @@ Item {
         height: screen.height - y + (Theme.upright ? Theme.cardRadius : -Theme.margin)
         node: screen.node.find("ChatPanel")
         file: "chat/ChatPanel.qml"
-        onLoaded: item.bottomInset = Qt.binding(() => Theme.upright ? y + height - preview.y : 0)
+        onLoaded: item.bottomInset = Qt.binding(() => Theme.upright ? y + height - Math.min(preview.y, dock.topEdge) : 0)
     }
 
     OwnPreview {
         id: preview
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
         width: !Theme.compact ? Math.min(Math.round(screen.height * 0.2), 200)
-             : Theme.upright && chat.shown ? dock.height : 96
+             : Theme.upright && chat.shown ? buttons.height : 96
         height: width
         node: screen.node.find("OwnPreview")
     }
@@ -55,31 +55,50 @@ Item {
         hintsFromLeft: !Theme.compact
     }
 
-    Row {
+    // The buttons keep to the bottom. The expressions go beside them, or above them where the window is too narrow.
+    Item {
         id: dock
+
+        readonly property real leftEnd: preview.x + preview.width + Theme.gap
+        readonly property real rightEnd: screen.freeWidth - Theme.gap
+        readonly property real expressionsWidth: expressions.visible ? expressions.width : 0
+        readonly property bool stacked: expressionsWidth + Theme.gap + buttons.width > rightEnd - leftEnd
+        readonly property real lineWidth: stacked ? Math.max(expressionsWidth, buttons.width)
+                                                  : expressionsWidth + Theme.gap + buttons.width
         // It gives way to the chat only where it must, so that the buttons stay under the pointer.
-        x: Math.max(Math.min(Math.round((screen.width - width) / 2), screen.freeWidth - width - Theme.gap),
-                    preview.x + preview.width + Theme.gap)
-        y: screen.height - height - Theme.margin
-        spacing: Theme.gap
+        readonly property real lineX:
+            Math.max(Math.min(Math.round((screen.width - lineWidth) / 2), rightEnd - lineWidth), leftEnd)
+        // Room between the rows for the buttons' hints, which stand 36 px high above them.
+        readonly property int rowGap: 40
+        readonly property real topEdge: expressions.visible ? Math.min(buttons.y, expressions.y) : buttons.y
+
+        anchors.fill: parent
 
         ExpressionBar {
-            anchors.verticalCenter: parent.verticalCenter
+            id: expressions
+            x: dock.stacked ? Math.round(dock.lineX + (dock.lineWidth - width) / 2) : dock.lineX
+            y: dock.stacked ? buttons.y - height - dock.rowGap : buttons.y + (buttons.height - height) / 2
             node: screen.node.find("Expressions")
             toggleSize: Theme.dockButton
         }
-        VoiceControl {
-            anchors.verticalCenter: parent.verticalCenter
-            node: screen.node.find("MuteButton")
 
-            ButtonHint { always: parent.missing }
-        }
-        ChatButton {
-            anchors.verticalCenter: parent.verticalCenter
-            node: screen.node.find("ChatButton")
-            open: chat.shown
+        Row {
+            id: buttons
+            x: dock.stacked ? Math.round(dock.lineX + (dock.lineWidth - width) / 2) : dock.lineX + dock.lineWidth - width
+            y: screen.height - height - Theme.margin
+            spacing: Theme.gap
 
-            DefaultFocus {}
+            VoiceControl {
+                node: screen.node.find("MuteButton")
+
+                ButtonHint { touched: true }
+            }
+            ChatButton {
+                node: screen.node.find("ChatButton")
+                open: chat.shown
+
+                DefaultFocus {}
+            }
         }
     }
 

@@ -80,10 +80,12 @@ Item {
         iconName: "waiting"
     }
 
-    // A phone's top row has no room for them.
+    // The top row of a phone or of an upright window has no room for them.
     Row {
-        x: Math.max(Math.round((stage.width - width) / 2), Theme.phone ? 0 : Theme.roomToolsX)
-        y: Theme.phone ? stage.topInset + spacing : Theme.margin
+        readonly property bool belowTopRow: Theme.phone || Theme.upright
+
+        x: Math.max(Math.round((stage.width - width) / 2), belowTopRow ? 0 : Theme.roomToolsX)
+        y: belowTopRow ? stage.topInset + spacing : Theme.margin
         spacing: 4
 
         Repeater {

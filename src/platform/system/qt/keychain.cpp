@@ -2,11 +2,24 @@
 
 #include "platform/base/log.h"
 
+#include <QTimer>
 #include <qt6keychain/keychain.h>
 
 namespace velmo {
 
 namespace {
+
+/// The keychain runs one job at a time, so a job that never ends holds up every later one: each gives up alone.
+template <class T>
+void GiveUpInTime(const Pending<T>& answer, T fallback, const char* call)
+{
+    QTimer::singleShot(KeychainPatience, [answer, fallback, call] {
+        if (answer.IsReady())
+            return;
+        log::Warning("The keychain did not answer {} within {} ms", call, KeychainPatience.count());
+        answer.Resolve(fallback);
+    });
+}
 
 class KeychainEntry final : public CredentialStore {
 public:
@@ -24,6 +37,7 @@ public:
             secret.Resolve(job->error() == QKeychain::NoError ? job->textData().toStdString() : "");
         });
         job->start();
+        GiveUpInTime(secret, std::string(), "a read");
         return secret;
     }
 
@@ -35,18 +49,23 @@ public:
             canKeep.Resolve(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
         });
         job->start();
+        GiveUpInTime(canKeep, false, "whether it can keep a password");
         return canKeep;
     }
 
-    void Write(const std::string& secret) override
+    Pending<bool> Write(const std::string& secret) override
     {
+        Pending<bool> kept;
         auto* job = MakeJob<QKeychain::WritePasswordJob>();
         job->setTextData(QString::fromStdString(secret));
-        QObject::connect(job, &QKeychain::Job::finished, [job] {
+        QObject::connect(job, &QKeychain::Job::finished, [job, kept] {
             if (job->error() != QKeychain::NoError)
                 log::Warning("The password is not remembered: {}", job->errorString().toStdString());
+            kept.Resolve(job->error() == QKeychain::NoError);
         });
         job->start();
+        GiveUpInTime(kept, false, "a write");
+        return kept;
     }
 
     void Remove() override { MakeJob<QKeychain::DeletePasswordJob>()->start(); }

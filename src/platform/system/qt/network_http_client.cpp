@@ -14,12 +14,16 @@ namespace {
 constexpr std::size_t MaxAnswerSize = 1024 * 1024;
 constexpr const char* UnsafeAddressError = "only https, or http to this machine, is allowed";
 
+bool IsLoopback(const QUrl& url)
+{
+    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
 bool IsSafe(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
-    const bool loopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    return url.scheme() == "https" || (url.scheme() == "http" && loopback);
+    return url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url));
 }
 
 /// Follows one reply to its end. It lives as the reply's child.
@@ -133,6 +137,12 @@ private:
 bool IsSafeWebAddress(const std::string& url)
 {
     return IsSafe(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+bool IsLoopbackWebAddress(const std::string& url)
+{
+    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+    return parsed.isValid() && !parsed.host().isEmpty() && IsLoopback(parsed);
 }
 
 std::shared_ptr<HttpClient> MakeNetworkHttpClient(std::chrono::milliseconds timeout)

@@ -35,8 +35,10 @@ void OutgoingLink::OnSecured()
 void OutgoingLink::OnFrame(ByteView frame)
 {
     const Reply reply = ParseReply(frame);
-    if (reply.verdict != Verdict::Welcome)
+    if (reply.verdict != Verdict::Welcome) {
+        refusedAccess_ = reply.verdict == Verdict::WrongAccessKey;
         return link_.Drop(Describe(reply.verdict));
+    }
     link_.Establish(observer_, maxFrameSize_);
     observer_.OnWelcome(reply);
     welcomed_ = true;

@@ -24,6 +24,8 @@ public:
     Link& operator*() { return link_; }
 
     bool WasWelcomed() const { return welcomed_; }
+    /// The server does not take our access key: the installation's settings are wrong, and trying again is useless.
+    bool WasRefusedAccess() const { return refusedAccess_; }
 
 private:
     void OnSecured() override;
@@ -36,6 +38,7 @@ private:
     std::string entranceSecret_;
     std::size_t maxFrameSize_;
     bool welcomed_ = false;
+    bool refusedAccess_ = false;
     Link link_;
     std::unique_ptr<Timer> timer_;
 };

@@ -65,8 +65,9 @@ void Client::OnClosed(const std::string& reason)
     socket_.reset();
     if (link_.WasWelcomed())
         voice_->Detach();
-    events_.Put(
-        {.kind = link_.WasWelcomed() ? ClientEvent::Kind::Disconnected : ClientEvent::Kind::Failed, .reason = reason});
+    events_.Put({.kind = link_.WasWelcomed() ? ClientEvent::Kind::Disconnected : ClientEvent::Kind::Failed,
+                 .reason = reason,
+                 .accessRefused = link_.WasRefusedAccess()});
 }
 
 } // namespace velmo::transport

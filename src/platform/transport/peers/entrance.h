@@ -15,7 +15,8 @@ public:
         /// Behind a relay, `from` tells callers apart but is not their real address.
         virtual void OnStream(std::unique_ptr<Stream> stream, const IpAddress& from) = 0;
         virtual void OnDatagram(const SocketAddress& from, ByteView datagram) = 0;
-        virtual void OnFailed(const std::string& reason) = 0;
+        /// `accessRefused`: the relay does not take our access key.
+        virtual void OnFailed(const std::string& reason, bool accessRefused) = 0;
     };
 
     virtual ~Entrance() = default;

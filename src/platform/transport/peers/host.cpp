@@ -86,7 +86,7 @@ Host::Host(Network& network, const HostOptions& options, const Identity& identit
         entrance_ = options.relay ? OpenRelayEntrance(network, *options.relay, *this)
                                   : OpenDirectEntrance(network, options.local, *this);
     } catch (const NetworkError& error) {
-        Host::OnFailed(error.what());
+        Host::OnFailed(error.what(), false);
     }
 }
 
@@ -136,9 +136,9 @@ void Host::OnDatagram(const SocketAddress& from, ByteView datagram)
         guest->lane.OnDatagram(from, datagram);
 }
 
-void Host::OnFailed(const std::string& reason)
+void Host::OnFailed(const std::string& reason, bool accessRefused)
 {
-    events_.Put({.kind = HostEvent::Kind::Failed, .reason = reason});
+    events_.Put({.kind = HostEvent::Kind::Failed, .reason = reason, .accessRefused = accessRefused});
 }
 
 void Host::OnCaller(std::unique_ptr<Link>& link)

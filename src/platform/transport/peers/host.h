@@ -25,7 +25,7 @@ private:
     void OnListening(const Address& address) override;
     void OnStream(std::unique_ptr<Stream> stream, const IpAddress& from) override;
     void OnDatagram(const SocketAddress& from, ByteView datagram) override;
-    void OnFailed(const std::string& reason) override;
+    void OnFailed(const std::string& reason, bool accessRefused) override;
     void OnCaller(std::unique_ptr<Link>& link);
     void Tick();
     Guest* Find(PeerId peer);

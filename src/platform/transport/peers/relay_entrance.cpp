@@ -59,7 +59,7 @@ private:
     void OnClosed(const std::string& reason) override
     {
         socket_.reset();
-        observer_.OnFailed(Format("relay {}: {}", relayAddress_.ToString(), reason));
+        observer_.OnFailed(Format("relay {}: {}", relayAddress_.ToString(), reason), link_.WasRefusedAccess());
     }
 
     /// Shows the relay where we are, and keeps the way through our router open.

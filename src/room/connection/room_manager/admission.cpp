@@ -1,9 +1,11 @@
 #include "platform/audio/scene/audio_source.h"
 #include "room/chat/velmo_chat_manager.h"
+#include "room/connection/nick_names.h"
 #include "room/connection/velmo_network_manager.h"
 #include "room/connection/velmo_room_manager.h"
 
 #include <algorithm>
+#include <set>
 
 namespace velmo {
 
@@ -21,10 +23,11 @@ std::ptrdiff_t CountPlayersAheadOf(NetId id, const std::vector<Handle<NetworkCon
     });
 }
 
-bool IsNickNameTaken(const std::string& name)
+bool IsNickNameTaken(const std::string& key)
 {
     return std::ranges::any_of(VelmoPlayerManager::PlayerList(), [&](const Handle<VelmoPlayerManager>& player) {
-        return !player->IsLocalPlayer() && player->playerNickName.Value() == name;
+        const NullableString& name = player->playerNickName.Value();
+        return !player->IsLocalPlayer() && name && NickNameKey(*name) == key;
     });
 }
 
@@ -41,10 +44,10 @@ void VelmoRoomManager::AddNewPlayer(VelmoPlayerManager& newPlayer)
     if (newPlayer.IsServer() && !isMine)
         KickOlderCopiesOf(newPlayer);
 
-    const std::string name = isMine ? myNickName_ : newPlayer.playerNickName.Value().value_or("UNDEFINED");
-    log::Info("AddNewPlayer[{}]", name);
+    // Nick names stay out of the log, as all else that people say.
+    log::Info("AddNewPlayer[player {}]", newPlayer.Identity().Id());
     if (isMine) {
-        log::Info("{}は自分なので重複しないニックネームを設定する", name);
+        log::Info("player {}は自分なので重複しないニックネームを設定する", newPlayer.Identity().Id());
         StartRoutine(WaitAndExec(SetMyNickName()));
     }
 }
@@ -83,18 +86,13 @@ void VelmoRoomManager::KickOlderCopiesOf(const VelmoPlayerManager& newPlayer)
 
 std::string VelmoRoomManager::SetMyNickName() const
 {
-    std::string names;
-    for (const Handle<VelmoPlayerManager>& player : Players())
-        names += (player == Players().front() ? "" : ",") + player->playerNickName.Value().value_or("");
-    log::Info("ルーム内プレイヤーリスト=[{}]", names);
-
-    std::string candidate = myNickName_;
-    for (int i = 1; IsNickNameTaken(candidate); ++i) {
-        log::Info("先にルームに参加していた[{}]は自分とニックネームが同じ", candidate);
-        candidate = Format("{} {}", myNickName_, i);
-    }
+    log::Info("ルーム内プレイヤーリスト=[{}人]", Players().size());
+    // As the host will give it, so that the name that this user is told is the room's.
+    const std::string candidate = FirstFreeNickName(ShownNickName(myNickName_), IsNickNameTaken);
+    if (candidate != ShownNickName(myNickName_))
+        log::Info("先にルームに参加していた[他のプレイヤー]は自分とニックネームが同じ");
     LocalPlayer()->CmdSetPlayerNickName(candidate);
-    log::Info("ルーム内のニックネーム重複を考慮して自身のニックネームを決定 -> [{}]", candidate);
+    log::Info("ルーム内のニックネーム重複を考慮して自身のニックネームを決定");
     return candidate;
 }
 
@@ -102,6 +100,24 @@ bool VelmoRoomManager::HasPlaceInRoom(const NetworkConnection& client)
 {
     const Handle<NetworkIdentity> player = client.Player();
     return player && CountPlayersAheadOf(player->Id(), Network().Connections()) < MaxPlayerCount();
+}
+
+std::optional<int> VelmoRoomManager::FreePlaceFor(const NetworkConnection& client)
+{
+    if (!HasPlaceInRoom(client))
+        return std::nullopt;
+    std::set<int> held;
+    for (const Handle<NetworkConnection>& other : Network().Connections()) {
+        const Handle<VelmoPlayerManager> player = VelmoPlayerManager::Of(*other);
+        if (other.Get() != &client && other->IsOpen() && player && !player->IsLocalPlayer() && player->ChatPlace())
+            held.insert(*player->ChatPlace());
+    }
+    // Each client that holds a place came in among the first, so there are never more of them than places.
+    for (int place = ChatBudget::CounselorPlace + 1; place < MaxPlayerCount(); ++place) {
+        if (!held.contains(place))
+            return place;
+    }
+    return std::nullopt;
 }
 
 void VelmoRoomManager::GuardConnections()
@@ -126,7 +142,7 @@ void VelmoRoomManager::GuardConnections()
 
 void VelmoRoomManager::OnPlayerEnteredRoom(NetworkConnection& connection) const
 {
-    log::Info("OnPlayerEnteredRoom: {}", VelmoPlayerManager::Of(connection)->playerNickName.Value().value_or(""));
+    log::Info("OnPlayerEnteredRoom: {}", connection.ToString());
     PlaySound(true);
 }
 

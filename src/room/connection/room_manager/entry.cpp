@@ -72,7 +72,10 @@ void VelmoRoomManager::TryEnterRoom(const std::string& nickName, const std::stri
     myComment_ = comment;
     // Only who knows the room id gets into the room, whether this peer hosts it or joins it.
     Network().entranceSecret = Game().RoomId();
-    Preferences().SetString(NickNameKey, nickName);
+    attemptUserId_ = Game().UserId();
+    Preferences().SetString(NickNameKey(attemptUserId_), nickName);
+    // A room that this user hosted is known as its own, also after the application that hosted it ended.
+    MatchClient().SetClaimant(Game().UserId());
     // The search runs up to its first wait here, and may have ended the state already.
     RoutineHandle search = StartRoutine(GetRoomListAndJoin());
     if (auto* searching = std::get_if<Searching>(&state_))
@@ -84,6 +87,21 @@ void VelmoRoomManager::CancelJoiningRoom()
     EndWaiting(EndAttempt(Idle{}));
     if (!_inRoom())
         LeaveRoom();
+}
+
+void VelmoRoomManager::AbandonAttempt()
+{
+    if (std::holds_alternative<Idle>(state_) || std::holds_alternative<Entering>(state_) || _inRoom())
+        return;
+    log::Info("ログイン画面に戻ったので入室処理を中止する state={}", EntryStateName());
+    CancelJoiningRoom();
+}
+
+bool VelmoRoomManager::MayEnter() const
+{
+    if (_inRoom())
+        return true;
+    return !std::holds_alternative<Idle>(state_) && Game().LoggedIn() && Game().UserId() == attemptUserId_;
 }
 
 void VelmoRoomManager::StartConnecting()
@@ -112,6 +130,10 @@ void VelmoRoomManager::TickEntryTimer()
 void VelmoRoomManager::OnJoinedRoom()
 {
     log::Info("OnJoinedRoom");
+    if (!MayEnter()) {
+        log::Warning("この入室は今ログインしている利用者が始めたものではないので接続を切る");
+        return LeaveRoom();
+    }
     // Until the steps are done a failure among them still counts as a failed entry.
     EndWaiting(EndAttempt(Entering{}));
     OnEnteredRoom();
@@ -134,6 +156,8 @@ void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
         return CreateRoom();
     }
 
+    if (!isCounselor && LookAgainForTheRoom(reason))
+        return;
     const bool wasWaiting = EndAttempt(Idle{});
     log::Warning("検索結果なし以外の理由で入室失敗");
     if (_matchTryingToJoin) {
@@ -150,6 +174,24 @@ void VelmoRoomManager::OnJoinRoomFailed(JoinRoomFailedReason reason)
     StartRoutine(NotifyEnterRoomFailed(reason));
     if (!_inRoom())
         LeaveRoom();
+}
+
+bool VelmoRoomManager::LookAgainForTheRoom(JoinRoomFailedReason reason)
+{
+    const auto* connecting = std::get_if<Connecting>(&state_);
+    const bool unanswered = reason == JoinRoomFailedReason::InvalidRoom || reason == JoinRoomFailedReason::Timeout;
+    if (!connecting || !unanswered || !_matchTryingToJoin || !_invalidRoomIds.empty())
+        return false;
+    log::Warning("ホストが応答しないので、ルームをもう一度検索する");
+    _invalidRoomIds.push_back(_matchTryingToJoin->id);
+    log::Info("{0}を無効ルームIDに追加", _matchTryingToJoin->id);
+    const bool released = connecting->released;
+    LeaveRoom();
+    state_ = Searching{.released = released};
+    RoutineHandle search = StartRoutine(GetRoomListAndJoin(reason));
+    if (auto* searching = std::get_if<Searching>(&state_))
+        searching->search = OwnedRoutine(std::move(search));
+    return true;
 }
 
 void VelmoRoomManager::WaitForRoom()
@@ -222,15 +264,22 @@ void VelmoRoomManager::OnClientGotError()
     if (_inRoom())
         return;
     log::Warning("入室していない状態（=入室試行状態）だったのでOnJoinRoomFailedをコールする");
-    OnJoinRoomFailed(JoinRoomFailedReason::InvalidRoom);
+    OnJoinRoomFailed(Network().WasAccessRefused() ? JoinRoomFailedReason::AccessRefused
+                                                  : JoinRoomFailedReason::InvalidRoom);
 }
 
 void VelmoRoomManager::OnFatalError()
 {
     log::Warning("FatalErorr(高確率でサーバーからの切断）が発生したので退室処理をする");
     const bool wasEntering = _isEnteringRoom();
+    // The counselor's own client is in the room before the relay answers, and the dialog below says why it ends.
+    const bool refused = Network().WasAccessRefused();
+    if (refused)
+        Game().DisconnectedWithReason = true;
     OnLeftRoom();
-    if (wasEntering)
+    if (refused)
+        OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+    else if (wasEntering)
         OnJoinRoomFailed(JoinRoomFailedReason::Unknown);
 }
 

@@ -11,10 +11,15 @@ namespace {
 constexpr double PauseWhileWithoutMatch = 1;
 /// A room id that is refused is mostly one that the matchmaker keeps for a creator whose link it lost, for 15 s.
 constexpr float PauseAfterRefusedCreation = 2;
+/// That creator may have been this user's application, which ended before it heard the ticket of its last creation.
+/// Refusals that go on for longer have another cause.
+constexpr double LongestKeptRoomId = 16;
 
 constexpr std::string_view RoomHostedElsewhereWhileHosting =
     "この相談室が、別の場所でも開かれています。\n相談者がそちらに案内されるおそれがあります。\n"
     "運営担当者へご連絡ください。";
+constexpr std::string_view RoomNotPublishedWhileHosting =
+    "相談者がこの相談室を\n見つけられない状態です。\n準備は自動で続けていますので、\n運営担当者へご連絡ください。";
 
 MatchData PlayerCountData()
 {
@@ -80,18 +85,21 @@ Routine VelmoRoomManager::CheckMatchExistenceAndRegister()
 
 Routine VelmoRoomManager::RecreateMatchIfMissing()
 {
-    const Pending<std::vector<Match>> found;
-    auto search = GetFilteredMatch(found);
-    co_await search;
-    if (!found.Value().empty()) {
-        if (MatchClient().CurrentMatch())
-            co_return log::Info("同IDのマッチの存在を検索結果に発見（ゴーストマッチの可能性もあり）");
-        // Without a match of our own, the one found may be ours, about to end with our last connection, which our
-        // creation takes back. Any other has been published by another application, which clients would then reach.
-        if (!MatchClient().CreatedMatch(found.Value().front()))
-            co_return WarnOfRoomHostedElsewhere();
-    }
+    const Pending<MatchList> listed;
+    auto list = ListRoomMatches(listed);
+    co_await list;
+    const bool found = listed.Value() && !listed.Value()->empty();
+    // A list that failed says nothing of a match that this host still holds.
+    if (MatchClient().CurrentMatch() && (found || !listed.Value()))
+        co_return log::Info("同IDのマッチの存在を検索結果に発見（ゴーストマッチの可能性もあり）");
+    // Without a match of our own, the one found may be ours, about to end with our last connection, which our
+    // creation takes back. Any other has been published by another application, which clients would then reach.
+    if (HoldsMatchOfAnother(listed.Value()))
+        co_return WarnOfUnreachableRoom(JoinRoomFailedReason::HostedElsewhere);
 
+    // Until the relay has said where clients reach this host, no creation is asked for, and its report makes one.
+    if (!Network().PublicEndpoint())
+        co_return RetryMatchCreationSoon();
     log::Info("このマッチが検索結果から消失しているので再度作成");
     const Pending<bool> answered;
     Network().RequestCreateOnlyMatch(HeartbeatData(), [answered](bool success, const Match& match) {
@@ -99,19 +107,38 @@ Routine VelmoRoomManager::RecreateMatchIfMissing()
         answered.Resolve(success);
     });
     co_await answered;
-    if (!answered.Value())
+    auto* room = std::get_if<room_entry::InRoom>(&state_);
+    if (answered.Value() && room)
+        room->refusedSince.reset();
+    if (answered.Value())
+        co_return;
+    // A request that was lost with the connection fails too, and the loss is known by the next frame.
+    co_await NextFrame();
+    room = std::get_if<room_entry::InRoom>(&state_);
+    if (!MatchClient().IsReady() || !room)
+        co_return RetryMatchCreationSoon();
+    const double now = GetWorld().Time();
+    if (!room->refusedSince)
+        room->refusedSince = now;
+    if (now - *room->refusedSince >= LongestKeptRoomId)
+        WarnOfUnreachableRoom(JoinRoomFailedReason::MatchRefused);
+    else
         RetryMatchCreationSoon();
 }
 
-void VelmoRoomManager::WarnOfRoomHostedElsewhere()
+void VelmoRoomManager::WarnOfUnreachableRoom(JoinRoomFailedReason reason)
 {
-    log::Error("ホスト中のルームIDのマッチを別のアプリケーションが作成している");
+    const bool elsewhere = reason == JoinRoomFailedReason::HostedElsewhere;
+    if (elsewhere)
+        log::Error("ホスト中のルームIDのマッチを別のアプリケーションが作成している");
+    else
+        log::Error("マッチメイキングサーバーがこのルームのマッチの作成を拒否した");
     RetryMatchCreationSoon();
     auto* room = std::get_if<room_entry::InRoom>(&state_);
-    if (!room || std::exchange(room->warnedOfHostElsewhere, true))
+    if (!room || std::exchange(room->warnedOfUnreachableRoom, true))
         return;
-    Game().ShowDialog(std::string(RoomHostedElsewhereWhileHosting));
-    StartRoutine(NotifyEnterRoomFailed(JoinRoomFailedReason::HostedElsewhere));
+    Game().ShowDialog(std::string(elsewhere ? RoomHostedElsewhereWhileHosting : RoomNotPublishedWhileHosting));
+    StartRoutine(NotifyEnterRoomFailed(reason));
 }
 
 void VelmoRoomManager::RetryMatchCreationSoon()

@@ -16,7 +16,7 @@ constexpr int EveryMatch = std::numeric_limits<std::int32_t>::max();
 
 } // namespace
 
-Routine VelmoRoomManager::GetRoomListAndJoin()
+Routine VelmoRoomManager::GetRoomListAndJoin(std::optional<JoinRoomFailedReason> failedBefore)
 {
     log::Info("Fetching match(room) list with room id = [{}]", Game().RoomId());
     const Pending<bool> online;
@@ -28,20 +28,32 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
         co_return OnJoinRoomFailed(JoinRoomFailedReason::NoInternetConnection);
     }
 
+    if (Game().CurrentRole() == RoleEnum::Counselor) {
+        // The counselor hosts its room itself, and whoever else publishes it may read all that is said there. A
+        // match that no client would take still keeps the room id from the counselor.
+        const Pending<MatchList> listed;
+        auto list = ListRoomMatches(listed);
+        co_await list;
+        if (HoldsMatchOfAnother(listed.Value()))
+            co_return OnJoinRoomFailed(JoinRoomFailedReason::HostedElsewhere);
+        if (listed.Value() && !listed.Value()->empty())
+            log::Info("以前に自分が作成したマッチなので作成し直す");
+        else
+            log::Info("ルームID[{}]にヒットするマッチなし", Game().RoomId());
+        co_return OnJoinRoomFailed(JoinRoomFailedReason::RoomNotFound);
+    }
+
     const Pending<std::vector<Match>> found;
     auto search = GetFilteredMatch(found);
     co_await search;
+    if (MatchClient().IsAccessRefused()) {
+        log::Error("マッチメイキングサーバーがアクセスキーを受け付けない 設定の誤り");
+        co_return OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+    }
     const std::vector<Match> matches = SortMatchesByDate(found.Value());
     if (matches.empty()) {
         log::Info("ルームID[{}]にヒットするマッチなし", Game().RoomId());
-        co_return OnJoinRoomFailed(JoinRoomFailedReason::RoomNotFound);
-    }
-    if (Game().CurrentRole() == RoleEnum::Counselor) {
-        // The counselor hosts its room itself, and whoever else publishes it may read all that is said there.
-        if (!MatchClient().CreatedMatch(matches.front()))
-            co_return OnJoinRoomFailed(JoinRoomFailedReason::HostedElsewhere);
-        log::Info("以前に自分が作成したマッチなので作成し直す");
-        co_return OnJoinRoomFailed(JoinRoomFailedReason::RoomNotFound);
+        co_return OnJoinRoomFailed(failedBefore.value_or(JoinRoomFailedReason::RoomNotFound));
     }
     if (matches.front().Integer(MatchKeyPlayerCount) >= MaxPlayerCount()) {
         log::Info("ID[{0}]のルームは人数が最大({1})", Game().RoomId(), MaxPlayerCount());
@@ -53,9 +65,26 @@ Routine VelmoRoomManager::GetRoomListAndJoin()
 
 Routine VelmoRoomManager::GetFilteredMatch(Pending<std::vector<Match>> result)
 {
+    const Pending<MatchList> listed;
+    auto list = ListRoomMatches(listed);
+    co_await list;
+    std::vector<Match> matches = listed.Value().value_or(std::vector<Match>());
+    if (matches.empty())
+        log::Info("検索したがマッチ結果が0");
+    std::erase_if(matches, [this](const Match& match) {
+        return !IsMatchOfRoom(match, Game().RoomId()) || std::ranges::count(_invalidRoomIds, match.id) > 0;
+    });
+    result.Resolve(std::move(matches));
+}
+
+Routine VelmoRoomManager::ListRoomMatches(Pending<MatchList> result)
+{
     for (int attempts = 0; !MatchClient().IsReady() && attempts < MaxRetryConnectMatchMakerCount; ++attempts) {
         auto connect = ConnectToMatchmaker();
         co_await connect;
+        // A refused access key stays refused however often it is tried.
+        if (MatchClient().IsAccessRefused())
+            break;
     }
     if (!MatchClient().IsReady())
         log::Warning("マッチメイキングサーバーへの接続がタイムアウト");
@@ -67,14 +96,17 @@ Routine VelmoRoomManager::GetFilteredMatch(Pending<std::vector<Match>> result)
         listed.Resolve(matches);
     });
     co_await listed;
-
-    std::vector<Match> matches = listed.Value().value_or(std::vector<Match>());
-    if (matches.empty())
-        log::Info("検索したがマッチ結果が0");
-    std::erase_if(matches, [this](const Match& match) {
-        return !IsMatchOfRoom(match, Game().RoomId()) || std::ranges::count(_invalidRoomIds, match.id) > 0;
-    });
+    MatchList matches = listed.Value();
+    if (matches) {
+        std::erase_if(*matches, [](const Match& match) { return match.Text(MatchKeyRoomId) != Game().RoomId(); });
+    }
     result.Resolve(std::move(matches));
+}
+
+bool VelmoRoomManager::HoldsMatchOfAnother(const MatchList& matches) const
+{
+    return matches
+        && std::ranges::any_of(*matches, [this](const Match& match) { return !MatchClient().CreatedMatch(match); });
 }
 
 MatchData VelmoRoomManager::RoomFilter()
