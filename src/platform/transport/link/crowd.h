@@ -33,7 +33,8 @@ std::size_t CountFrom(const Crowd<T>& crowd, const IpAddress& ip)
 /// How many places connections that have proved nothing yet may hold, in all and from one address (`Subscriber`).
 struct WaitingLimits {
     std::size_t total = 256;
-    std::size_t perAddress = 8;
+    /// An office's counselors and clients share one address, and may all call at once, as after a restart.
+    std::size_t perAddress = 64;
 };
 
 /// A newcomer's first message may still be on its way, or lie unread behind a burst of other newcomers.
