@@ -34,6 +34,10 @@ Routine VelmoRoomManager::GetRoomListAndJoin(std::optional<JoinRoomFailedReason>
         const Pending<MatchList> listed;
         auto list = ListRoomMatches(listed);
         co_await list;
+        if (MatchClient().IsAccessRefused()) {
+            log::Error("マッチメイキングサーバーがアクセスキーを受け付けない 設定の誤り");
+            co_return OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+        }
         if (HoldsMatchOfAnother(listed.Value()))
             co_return OnJoinRoomFailed(JoinRoomFailedReason::HostedElsewhere);
         if (listed.Value() && !listed.Value()->empty())
