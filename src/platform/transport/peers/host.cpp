@@ -8,7 +8,7 @@ namespace velmo::transport {
 namespace {
 
 /// Behind a relay each visitor's IP address is an address of its own here, and the relay has checked the /64s.
-constexpr WaitingLimits MaxWaitingCallers{.total = 64, .perAddress = 4};
+constexpr WaitingLimits MaxWaitingCallers{.total = 64, .perAddress = 8};
 
 /// Four times what a speaker sends, so that one client cannot use up the others' share of the relay.
 constexpr int MaxVoicePacketsPerTick = 100;
