@@ -83,6 +83,12 @@ void AddNumber(CLI::App& command, const std::string& name, std::size_t& value, c
     command.add_option(name, value, description)->check(CLI::Range(lowest, highest))->capture_default_str();
 }
 
+void AddHandshakeLimits(CLI::App& command, transport::WaitingLimits& limits)
+{
+    AddNumber(command, "--max-handshakes", limits.total, "Callers not yet let in, beyond which bare starts are closed");
+    AddNumber(command, "--max-handshakes-per-address", limits.perAddress, "Callers not yet let in from one address");
+}
+
 } // namespace
 
 void AddMatchmakerCommand(CLI::App& program)
@@ -97,6 +103,7 @@ void AddMatchmakerCommand(CLI::App& program)
               "Distinct room ids that one address may ask about in an hour");
     AddNumber(command, "--max-connections", options->maxConnections, "Callers at one time");
     AddNumber(command, "--max-connections-per-address", options->maxConnectionsPerAddress, "Callers from one address");
+    AddHandshakeLimits(command, options->handshakes);
 }
 
 void AddRelayCommand(CLI::App& program)
@@ -126,6 +133,7 @@ void AddRelayCommand(CLI::App& program)
               16 * 1024);
     AddNumber(command, "--max-datagrams-per-second", options->maxDatagramsPerSecond, "For each visitor and direction",
               100);
+    AddHandshakeLimits(command, options->handshakes);
 }
 
 } // namespace velmo

@@ -101,6 +101,7 @@ TEST_F(Replication, AClientThatBreaksTheProtocolLosesOnlyItsOwnConnection)
         MemoryNetwork machine(internet);
         transport::ServerAccess target = host.manager->PublicEndpoint().value();
         target.accessKey = MemoryServers::AccessKey;
+        target.entranceSecret = host.manager->entranceSecret;
         transport::ClientEndpoint offender(machine, target, std::make_shared<transport::VoicePath>());
         Run();
         offender.Send(MakeMessage(Ready).Written());

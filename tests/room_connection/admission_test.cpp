@@ -21,6 +21,30 @@ protected:
     std::list<RogueClient> rogues;
 };
 
+TEST_F(Admission, AStrangerWithTheAccessKeyButNotTheRoomIdTakesNoPlace)
+{
+    ASSERT_EQ(Network(counselor).entranceSecret, counselor.Game().RoomId());
+    transport::ServerAccess target = Network(counselor).PublicEndpoint().value();
+    target.accessKey = MemoryServers::AccessKey;
+    std::list<MemoryNetwork> machines;
+    std::list<transport::ClientEndpoint> strangers;
+    for (const std::string& guess : {std::string(), DemoRoom + std::string("0"), std::string("10000002")}) {
+        target.entranceSecret = guess;
+        strangers.emplace_back(machines.emplace_back(sim.internet), target, std::make_shared<transport::VoicePath>());
+    }
+    sim.Run(2);
+    for (transport::ClientEndpoint& stranger : strangers) {
+        const auto events = stranger.Poll();
+        ASSERT_EQ(events.size(), 1);
+        EXPECT_EQ(events[0].kind, transport::ClientEvent::Kind::Failed);
+    }
+
+    EnterRoom(sim, "client1");
+    EnterRoom(sim, "client2");
+    EnterRoom(sim, "client3");
+    EXPECT_THAT(NickNames(counselor), ElementsAre("Aoi", "client1", "client2", "client3"));
+}
+
 TEST_F(Admission, ATakenNickNameGetsTheFirstFreeNumber)
 {
     EnterRoom(sim, "client1", {.nickName = "Aoi"});

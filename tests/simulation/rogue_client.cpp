@@ -12,6 +12,7 @@ RogueClient::RogueClient(Simulation& simulation, SimulatedApp& host)
 {
     transport::ServerAccess target = host.Get<VelmoNetworkManager>().PublicEndpoint().value();
     target.accessKey = MemoryServers::AccessKey;
+    target.entranceSecret = host.Get<VelmoNetworkManager>().entranceSecret;
     endpoint_.emplace(machine_, target, voice);
     if (!simulation.RunUntil([this] { return IsConnected(); }))
         throw std::runtime_error("the rogue client did not get through");

@@ -1,9 +1,11 @@
+#include "platform/base/log.h"
 #include "platform/transport/link/outgoing_link.h"
 #include "platform/transport/protocol/frames.h"
 #include "platform/transport/protocol/peer_messages.h"
 #include "transport/stage.h"
 
 #include <random>
+#include <set>
 
 namespace velmo::test {
 namespace {
@@ -117,6 +119,92 @@ TEST_P(Hostile, GarbageOversizedLengthsAndSilenceOnEveryPortLeaveARoomUntouched)
     EXPECT_FALSE(host.Has(OnHost::Failed) || publisher.Has(OnMatchmaker::Lost));
 }
 
+TEST_P(Hostile, OnlyACallerWhoKnowsTheRoomIdGetsInAtTheHostAndThroughTheRelay)
+{
+    HostParty& relayed = stage->OpenRoom();
+    HostParty& direct = stage->StartHost({});
+    Network& machine = stage->NewMachine();
+    for (HostParty* host : {&relayed, &direct}) {
+        const ServerAccess access = stage->AccessTo(*host);
+        Intruders strangers;
+        for (const char* guess : {"", "room 10000002", "room 1000000", "ROOM 10000001"}) {
+            ServerAccess stranger = access;
+            stranger.entranceSecret = guess;
+            strangers.emplace_back(machine, stranger, Service::Host, Bytes());
+        }
+        ClientParty& client = stage->StartClient(access);
+        ASSERT_TRUE(stage->Eventually([&] { return AllThrownOut(strangers) && client.Has(OnClient::Connected); }));
+
+        client->Send(AsBytes("only us"));
+        client->Flush();
+        EXPECT_TRUE(stage->Eventually([&] { return host->Has(OnHost::Message); }));
+        EXPECT_THAT(host->Messages(), ElementsAre("only us"));
+        EXPECT_EQ(host->Events(OnHost::Connected).size(), 1);
+    }
+}
+
+/// Keeps what the log writes, as the operator would see it with `--verbose`.
+class LogRecorder {
+public:
+    LogRecorder()
+        : usualWrite_(std::exchange(log::ProcessLog().write,
+                                    [this](log::Level, std::string_view line) { lines.emplace_back(line); }))
+        , usuallyVerbose_(log::ProcessLog().verbose.exchange(true))
+    {
+    }
+    ~LogRecorder()
+    {
+        log::ProcessLog().write = usualWrite_;
+        log::ProcessLog().verbose = usuallyVerbose_;
+    }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    std::size_t Count(std::string_view text) const
+    {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    decltype(log::ProcessLog().write) usualWrite_;
+    bool usuallyVerbose_;
+};
+
+TEST(HostileClient, CannotEnterWithTheProofOfAnotherConnection)
+{
+    Stage stage;
+    HostParty& host = stage.OpenRoom();
+    const ServerAccess access = stage.AccessTo(host);
+    // A connection of someone who knows the room, as the relay carries it, whose proof a stranger shows in its own.
+    struct : Link::Observer {
+        void OnFrame(ByteView) override { }
+        void OnClosed(const std::string&) override { }
+    } quiet;
+    Link witness(stage.NewMachine(), access, quiet);
+    ASSERT_TRUE(stage.Eventually([&] { return witness.GetProgress() == Link::Progress::Secured; }));
+    Bytes greeting;
+    AppendFrame(greeting,
+                Encode(Hello{.service = Service::Host,
+                             .accessKey = Stage::AccessKey,
+                             .entranceProof = witness.ProveEntrance(Stage::RoomSecret)}));
+
+    const LogRecorder log;
+    Intruders replaying;
+    replaying.emplace_back(stage.NewMachine(), access, greeting);
+    EXPECT_TRUE(stage.Eventually([&] { return AllThrownOut(replaying); }));
+    EXPECT_EQ(log.Count("does not know the room"), 1);
+    EXPECT_EQ(log.Count(Stage::RoomSecret), 0);
+    EXPECT_FALSE(host.Has(OnHost::Connected));
+
+    // In its own connection the same proof lets its maker in, beside a client that entered meanwhile.
+    stage.Enter(host);
+    witness.SendFrames(greeting);
+    EXPECT_TRUE(stage.Eventually([&] { return host.Events(OnHost::Connected).size() == 2; }));
+}
+
 TEST(HostileClient, CannotSpeakInAnothersName)
 {
     Stage stage;
@@ -184,7 +272,9 @@ TEST(RelayQuotas, RoomsAreLimitedByPortsAndPerAddressAndFreedAgain)
     stage.StartRelay();
 
     HostParty& first = stage.OpenRoom();
-    EXPECT_EQ(stage.AccessTo(first).address, (Address{"rooms.example", 5000}));
+    const Address firstAddress = stage.AccessTo(first).address;
+    EXPECT_EQ(firstAddress.host, "rooms.example");
+    EXPECT_THAT(firstAddress.port, testing::AnyOf(5000, 5001));
     HostParty sameAddress;
     sameAddress.endpoint.emplace(stage.LastMachine(), HostOptions{.relay = stage.relay});
     EXPECT_TRUE(stage.Eventually([&] { return sameAddress.Has(OnHost::Failed); }));
@@ -193,7 +283,23 @@ TEST(RelayQuotas, RoomsAreLimitedByPortsAndPerAddressAndFreedAgain)
     EXPECT_TRUE(stage.Eventually([&] { return third.Has(OnHost::Failed); }));
 
     first.endpoint.reset();
-    EXPECT_EQ(stage.AccessTo(stage.OpenRoom()).address.port, 5000);
+    EXPECT_EQ(stage.AccessTo(stage.OpenRoom()).address.port, firstAddress.port);
+}
+
+TEST(RelayQuotas, RoomPortsAreDrawnAtRandom)
+{
+    Stage stage;
+    stage.relayOptions.firstRoomPort = 30000;
+    stage.relayOptions.lastRoomPort = 39999;
+    stage.StartRelay();
+    std::set<std::uint16_t> ports;
+    for (int room = 0; room < 8; ++room)
+        ports.insert(stage.AccessTo(stage.OpenRoom()).address.port);
+    ASSERT_EQ(ports.size(), 8);
+    EXPECT_GE(*ports.begin(), 30000);
+    EXPECT_LE(*ports.rbegin(), 39999);
+    // Eight draws that all fall within 100 of each other would happen once in 10^14 runs.
+    EXPECT_GT(*ports.rbegin() - *ports.begin(), 100);
 }
 
 TEST(RelayQuotas, TenAddressesCannotTakeEveryRoomByDefault)

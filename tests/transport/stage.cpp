@@ -75,6 +75,8 @@ HostParty& Stage::StartHost(HostOptions options)
     Network& machine = NewMachine();
     options.local.host = HostOf(machine);
     options.accessKey = AccessKey;
+    if (options.entranceSecret.empty())
+        options.entranceSecret = RoomSecret;
     options.voice = host.ear.path;
     host.endpoint.emplace(machine, options);
     return host;
@@ -104,7 +106,7 @@ HostParty& Stage::OpenRoom(std::size_t maxClients)
 ServerAccess Stage::AccessTo(HostParty& host)
 {
     Require([&] { return host.Has(OnHost::Listening); }, "the room does not open");
-    return {host.Events(OnHost::Listening).front().address, host->Fingerprint(), AccessKey};
+    return {host.Events(OnHost::Listening).front().address, host->Fingerprint(), AccessKey, RoomSecret};
 }
 
 ClientParty& Stage::Enter(HostParty& host, bool admit)

@@ -19,6 +19,8 @@ enum class Edge { Memory, Loopback, Loopback6 };
 class Stage {
 public:
     static constexpr const char* AccessKey = "open sesame";
+    /// What each host's clients must know, unless the test gives another.
+    static constexpr const char* RoomSecret = "room 10000001";
 
     explicit Stage(Edge edge = Edge::Memory, std::uint64_t seed = 1);
 

@@ -25,8 +25,9 @@ void NetworkManager::StartClient()
         throw transport::NetworkError("the host's port is out of range");
     const transport::Address address{networkAddress, static_cast<std::uint16_t>(networkPort)};
     accessRefused_ = false;
-    session_ = std::make_shared<ClientSession>(*this, GetWorld().Service<transport::Network>(),
-                                               transport::ServerAccess{address, hostFingerprint, relay.accessKey});
+    session_ = std::make_shared<ClientSession>(
+        *this, GetWorld().Service<transport::Network>(),
+        transport::ServerAccess{address, hostFingerprint, relay.accessKey, entranceSecret});
 }
 
 void NetworkManager::StopHost()
@@ -124,6 +125,7 @@ void NetworkManager::StartHosting(std::optional<transport::ServerAccess> through
     const transport::HostOptions options{.relay = std::move(through),
                                          .local = local,
                                          .accessKey = relay.accessKey,
+                                         .entranceSecret = entranceSecret,
                                          .maxClients = static_cast<std::size_t>(maxConnections),
                                          .voice = voice_};
     accessRefused_ = false;

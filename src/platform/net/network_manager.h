@@ -25,6 +25,8 @@ public:
     std::string networkAddress;
     std::int64_t networkPort = 0;
     std::string hostFingerprint;
+    /// A client must know it to enter the room, and proves that without telling it to anybody on the way.
+    std::string entranceSecret;
 
     /// Both start the server and the host's own client, which connects with the next frame's input. While a client
     /// or a host runs they only warn.

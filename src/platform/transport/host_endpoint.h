@@ -12,6 +12,8 @@ struct HostOptions {
     Address local;
     /// What a client must present.
     std::string accessKey;
+    /// What a client must prove to know; see `ServerAccess::entranceSecret`.
+    std::string entranceSecret;
     /// Further clients are refused. The host's own user does not count.
     std::size_t maxClients = 8;
     std::shared_ptr<VoicePath> voice = std::make_shared<VoicePath>();
@@ -20,7 +22,7 @@ struct HostOptions {
 struct HostEvent {
     enum class Kind {
         Listening, ///< Clients can reach `address`. Its host is empty when hosting directly on all addresses.
-        Connected, ///< `peer` has presented the access key.
+        Connected, ///< `peer` has presented the access key and proved that it knows the entrance's secret.
         Message, ///< `peer` has sent `message`.
         Disconnected, ///< Exactly once for each `Connected`, whoever ended it; see `reason`.
         Failed, ///< The relay or the port cannot be had or was lost; see `reason`. No new client can come.

@@ -11,6 +11,8 @@ struct ServerAccess {
     /// the certificate must be for `address.host` and from an authority that the system trusts.
     std::string fingerprint;
     std::string accessKey;
+    /// For a host: the secret of its entrance, which the caller proves to know without telling it.
+    std::string entranceSecret;
 };
 
 } // namespace velmo::transport

@@ -6,8 +6,6 @@ using namespace transport;
 
 namespace {
 
-constexpr std::size_t MaxWaitingCallers = 256;
-
 // Listing is the one request that costs far more to answer than to ask, so it is rationed: one more is allowed at
 // each tick, and none while earlier answers lie unread.
 constexpr int MaxListsInARow = 20;
@@ -62,7 +60,7 @@ Matchmaker::Matchmaker(Network& network, const MatchmakerOptions& options)
     : network_(network)
     , options_(options)
     , table_(options.firstMatchId, options.maxMatches, options.maxMatchesPerAddress, options.roomIdsPerAddress)
-    , reception_(network, {Service::Matchmaker, options.identity, options.accessKey, MaxWaitingCallers},
+    , reception_(network, {Service::Matchmaker, options.identity, options.accessKey, options.handshakes},
                  std::bind_front(&Matchmaker::OnCaller, this))
     , listener_(network.Listen(options.local, [this](auto stream) { reception_.Accept(std::move(stream)); }))
     , port_(listener_->Port())

@@ -13,6 +13,8 @@ struct MatchmakerOptions {
     /// Callers remember ids across a restart, so each run must start above those of the run before.
     transport::MatchId firstMatchId = 1;
 
+    /// Callers in the middle of TLS and their greeting.
+    transport::WaitingLimits handshakes;
     std::size_t maxMatches = transport::MaxMatches;
     /// The 256 addresses of one subscriber's usual IPv6 allocation, a /56, must not be able to fill the list. A room
     /// id kept for a lost creator counts as a match.

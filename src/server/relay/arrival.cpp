@@ -19,7 +19,8 @@ Arrival::Arrival(Network& network, std::unique_ptr<Stream> accepted, VisitorAlia
 
 void Arrival::Tick()
 {
-    if (network_.Now() - since_ >= HandshakeLimit)
+    const Duration waited = network_.Now() - since_;
+    if (waited >= HandshakeLimit || (Progress() == 0 && waited >= OpeningLimit))
         stream.reset();
 }
 

@@ -17,7 +17,10 @@ public:
             Handler handler);
 
     bool IsOpen() const { return stream != nullptr; }
+    /// 0 until `opening` is known, then 1.
+    int Progress() const { return opening.kind == transport::Opening::Kind::Incomplete ? 0 : 1; }
     const transport::IpAddress& Ip() const { return ip_; }
+    transport::Time Since() const { return since_; }
     transport::VisitorAlias Alias() const { return alias_; }
     void Tick();
 

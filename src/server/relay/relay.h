@@ -24,7 +24,7 @@ private:
     RelayOptions options_;
     transport::Reception reception_;
     transport::Crowd<Lease> leases_;
-    std::size_t portsTried_ = 0;
+    std::size_t roomsOpened_ = 0;
     std::unique_ptr<transport::Listener> listener_;
     std::uint16_t port_;
     std::unique_ptr<transport::Timer> timer_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/transport/address.h"
+#include "platform/transport/link/crowd.h"
 #include "platform/transport/security/identity.h"
 
 namespace velmo::server {
@@ -17,6 +18,8 @@ struct RelayOptions {
     std::uint16_t firstRoomPort = 20000;
     std::uint16_t lastRoomPort = 20999;
 
+    /// Hosts in the middle of TLS and their greeting. A room's port keeps its own, smaller share for visitors.
+    transport::WaitingLimits handshakes;
     std::size_t maxRooms = 500;
     /// Ten addresses must not be able to take every room.
     std::size_t maxRoomsPerAddress = 20;

@@ -8,11 +8,12 @@ using namespace transport;
 
 namespace {
 
-constexpr std::size_t MaxArrivals = 32;
-/// More than a host keeps, so that it is the host who chooses whom to drop: only it knows who holds the key.
-constexpr std::size_t MaxSplices = 48;
 /// Each knock costs the host a connection and a handshake.
 constexpr std::size_t MaxKnocksPerTick = 12;
+/// The host's own pick-ups arrive from its address too, as many at once as it is sent knocks.
+constexpr WaitingLimits MaxArrivals{.total = 256, .perAddress = MaxKnocksPerTick + 4};
+/// More than a host keeps, so that it is the host who chooses whom to drop: only it knows who holds the key.
+constexpr std::size_t MaxSplices = 48;
 constexpr Duration FarewellLimit = std::chrono::seconds(10);
 
 } // namespace
@@ -53,8 +54,9 @@ void RelayRoom::Tick()
 
 void RelayRoom::OnStream(std::unique_ptr<Stream> stream)
 {
-    MakePlace(arrivals_, MaxArrivals);
-    const VisitorAlias alias = AliasFor(stream->Remote().ip);
+    const IpAddress ip = stream->Remote().ip;
+    MakePlace(arrivals_, ip, MaxArrivals, network_.Now());
+    const VisitorAlias alias = AliasFor(ip);
     arrivals_.push_back(
         std::make_unique<Arrival>(network_, std::move(stream), alias, std::bind_front(&RelayRoom::OnOpening, this)));
 }

@@ -12,7 +12,10 @@ using namespace transport;
 RogueHost::RogueHost(test::Simulation& simulation, MatchData match)
     : simulation_(simulation)
     , machine_(simulation.internet)
-    , endpoint_(machine_, {.accessKey = test::MemoryServers::AccessKey})
+    // A host that publishes the room knows its id, and so lets its clients in.
+    , endpoint_(machine_,
+                {.accessKey = test::MemoryServers::AccessKey,
+                 .entranceSecret = std::get<std::string>(match.at(MatchKeyRoomId))})
     , matchmaker_(machine_, simulation.servers.Matchmaker())
 {
     constexpr std::uint32_t capacity = 4;

@@ -1,6 +1,9 @@
 #include "platform/transport/link/link.h"
 
 #include "platform/transport/protocol/frames.h"
+#include "platform/transport/security/entrance_proof.h"
+
+#include <utility>
 
 namespace velmo::transport {
 
@@ -56,6 +59,12 @@ void Link::SendFrames(ByteView frames)
 {
     if (!stream_)
         return;
+    if (progress_ != Progress::Secured) {
+        unsecured_.insert(unsecured_.end(), frames.begin(), frames.end());
+        if (unsecured_.size() > MaxQueued)
+            Drop("too much waits for the handshake");
+        return;
+    }
     try {
         tls_.Write(frames);
     } catch (const ProtocolError& error) {
@@ -71,6 +80,8 @@ void Link::Tick()
     if (!established_) {
         if (now - started_ >= HandshakeLimit)
             Drop("no answer in time");
+        else if (progress_ == Progress::Opened && now - started_ >= OpeningLimit)
+            Drop("no start of TLS in time");
     } else if (now - lastHeard_ >= SilenceLimit) {
         Drop("the other side has gone silent");
     } else if (now - lastSent_ >= KeepAliveInterval) {
@@ -105,11 +116,33 @@ void Link::OnData(ByteView data)
     remote_ = stream_->Remote();
     try {
         tls_.Read(data, received_);
+        if (progress_ != Progress::Secured && tls_.IsSecured())
+            OnHandshakeOver();
+        if (!stream_)
+            return;
         WriteOutput();
         DeliverFrames();
     } catch (const std::runtime_error& error) {
         Drop(error.what());
     }
+}
+
+void Link::OnHandshakeOver()
+{
+    progress_ = Progress::Secured;
+    observer_->OnSecured();
+    if (stream_ && !unsecured_.empty())
+        SendFrames(std::exchange(unsecured_, {}));
+}
+
+Bytes Link::ProveEntrance(std::string_view secret) const
+{
+    return transport::ProveEntrance(tls_, secret);
+}
+
+bool Link::IsEntranceProof(std::string_view secret, ByteView proof) const
+{
+    return transport::IsEntranceProof(tls_, secret, proof);
 }
 
 void Link::DeliverFrames()
@@ -130,9 +163,12 @@ void Link::WriteOutput()
 {
     const Bytes output = tls_.TakeOutput();
     if (stream_->Queued() + output.size() > MaxQueued)
-        Drop("the other side does not keep up");
-    else if (!output.empty())
-        stream_->Write(output);
+        return Drop("the other side does not keep up");
+    if (output.empty())
+        return;
+    stream_->Write(output);
+    if (progress_ == Progress::Opened)
+        progress_ = Progress::Handshaking;
 }
 
 } // namespace velmo::transport

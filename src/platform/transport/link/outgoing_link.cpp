@@ -16,11 +16,20 @@ ServerAccess Checked(const ServerAccess& server)
 OutgoingLink::OutgoingLink(Network& network, const ServerAccess& server, Service service, std::size_t maxFrameSize,
                            Observer& observer)
     : observer_(observer)
+    , hello_{.service = service, .accessKey = server.accessKey}
+    , entranceSecret_(server.entranceSecret)
     , maxFrameSize_(maxFrameSize)
     , link_(network, Checked(server), *this)
     , timer_(network.Every(TickInterval, [this] { Tick(); }))
 {
-    link_.Send(Encode(Hello{.service = service, .accessKey = server.accessKey}));
+}
+
+void OutgoingLink::OnSecured()
+{
+    // The proof can be made only now, as it is bound to this very connection.
+    if (hello_.service == Service::Host)
+        hello_.entranceProof = link_.ProveEntrance(entranceSecret_);
+    link_.Send(Encode(hello_));
 }
 
 void OutgoingLink::OnFrame(ByteView frame)

@@ -28,11 +28,14 @@ public:
     bool WasRefusedAccess() const { return refusedAccess_; }
 
 private:
+    void OnSecured() override;
     void OnFrame(ByteView frame) override;
     void OnClosed(const std::string& reason) override { observer_.OnClosed(reason); }
     void Tick();
 
     Observer& observer_;
+    Hello hello_;
+    std::string entranceSecret_;
     std::size_t maxFrameSize_;
     bool welcomed_ = false;
     bool refusedAccess_ = false;

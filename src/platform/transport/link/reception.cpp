@@ -10,19 +10,22 @@ public:
     Caller(Reception& reception, std::unique_ptr<Stream> stream, const IpAddress& ip)
         : reception_(reception)
         , ip_(ip)
+        , since_(reception.network_.Now())
         , link_(std::make_unique<Link>(reception.network_, std::move(stream), reception.credentials_,
                                        static_cast<Link::Observer&>(*this)))
     {
     }
 
     bool IsOpen() const { return link_ && link_->IsOpen(); }
+    Link::Progress Progress() const { return link_ ? link_->GetProgress() : Link::Progress::Opened; }
     const IpAddress& Ip() const { return ip_; }
+    Time Since() const { return since_; }
     void Tick() { link_->Tick(); }
 
 private:
     void OnFrame(ByteView frame) override
     {
-        if (const Verdict verdict = reception_.Judge(ParseHello(frame)); verdict != Verdict::Welcome)
+        if (const Verdict verdict = reception_.Judge(ParseHello(frame), *link_); verdict != Verdict::Welcome)
             link_->Refuse(verdict);
         else
             reception_.handler_(link_);
@@ -32,6 +35,7 @@ private:
 
     Reception& reception_;
     IpAddress ip_;
+    Time since_;
     std::unique_ptr<Link> link_;
 };
 
@@ -53,7 +57,7 @@ void Reception::Accept(std::unique_ptr<Stream> stream)
 
 void Reception::Accept(std::unique_ptr<Stream> stream, const IpAddress& from)
 {
-    MakePlace(callers_, options_.maxWaiting);
+    MakePlace(callers_, from, options_.waiting, network_.Now());
     callers_.push_back(std::make_unique<Caller>(*this, std::move(stream), from));
 }
 
@@ -64,7 +68,7 @@ void Reception::Tick()
         caller->Tick();
 }
 
-Verdict Reception::Judge(const Hello& hello) const
+Verdict Reception::Judge(const Hello& hello, const Link& link) const
 {
     if (hello.version != ProtocolVersion)
         return Verdict::WrongVersion;
@@ -72,6 +76,8 @@ Verdict Reception::Judge(const Hello& hello) const
         return Verdict::WrongService;
     if (!SameSecret(AsBytes(hello.accessKey), AsBytes(options_.accessKey)))
         return Verdict::WrongAccessKey;
+    if (options_.entranceSecret && !link.IsEntranceProof(*options_.entranceSecret, hello.entranceProof))
+        return Verdict::WrongEntrance;
     return Verdict::Welcome;
 }
 

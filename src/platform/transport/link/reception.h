@@ -13,7 +13,9 @@ public:
         Identity identity;
         std::string accessKey;
         /// How many may be in the middle of it at once.
-        std::size_t maxWaiting = 0;
+        WaitingLimits waiting;
+        /// If set, a caller must also prove that it knows this (`ProveEntrance`).
+        std::optional<std::string> entranceSecret;
     };
 
     /// Must either call `Refuse` and leave the link where it is, or take it, `Establish` it and send the welcome.
@@ -31,7 +33,7 @@ public:
 private:
     class Caller;
 
-    Verdict Judge(const Hello& hello) const;
+    Verdict Judge(const Hello& hello, const Link& link) const;
 
     Network& network_;
     Options options_;

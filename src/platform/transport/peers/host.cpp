@@ -7,7 +7,8 @@ namespace velmo::transport {
 
 namespace {
 
-constexpr std::size_t MaxWaitingCallers = 16;
+/// Behind a relay each visitor's IP address is an address of its own here, and the relay has checked the /64s.
+constexpr WaitingLimits MaxWaitingCallers{.total = 64, .perAddress = 8};
 
 /// Four times what a speaker sends, so that one client cannot use up the others' share of the relay.
 constexpr int MaxVoicePacketsPerTick = 100;
@@ -77,7 +78,7 @@ Host::Host(Network& network, const HostOptions& options, const Identity& identit
     , maxClients_(options.maxClients)
     , voice_(options.voice)
     , events_(events)
-    , reception_(network, {Service::Host, identity, options.accessKey, MaxWaitingCallers},
+    , reception_(network, {Service::Host, identity, options.accessKey, MaxWaitingCallers, options.entranceSecret},
                  std::bind_front(&Host::OnCaller, this))
     , timer_(network.Every(TickInterval, [this] { Tick(); }))
 {

@@ -4,7 +4,12 @@ namespace velmo::transport {
 
 Bytes Encode(const Hello& hello)
 {
-    return WireWriter().U16(hello.version).U8(static_cast<std::uint8_t>(hello.service)).Text(hello.accessKey).Take();
+    return WireWriter()
+        .U16(hello.version)
+        .U8(static_cast<std::uint8_t>(hello.service))
+        .Text(hello.accessKey)
+        .Text(AsText(hello.entranceProof))
+        .Take();
 }
 
 Bytes Encode(const Reply& reply)
@@ -25,6 +30,8 @@ Hello ParseHello(ByteView frame)
         return hello;
     hello.service = static_cast<Service>(reader.U8());
     hello.accessKey = reader.Text();
+    const ByteView proof = reader.Raw(reader.U16());
+    hello.entranceProof.assign(proof.begin(), proof.end());
     reader.End();
     return hello;
 }
@@ -49,6 +56,7 @@ std::string Describe(Verdict verdict)
     case Verdict::WrongService: return "refused: another kind of server listens there";
     case Verdict::WrongAccessKey: return "refused: wrong access key";
     case Verdict::Full: return "refused: no place is free";
+    case Verdict::WrongEntrance: return "refused: it does not know the room";
     }
     return "refused";
 }

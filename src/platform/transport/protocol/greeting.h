@@ -6,7 +6,7 @@
 
 namespace velmo::transport {
 
-constexpr std::uint16_t ProtocolVersion = 2;
+constexpr std::uint16_t ProtocolVersion = 3;
 constexpr std::size_t MaxGreetingSize = 1024;
 
 enum class Service : std::uint8_t { Host = 1, Relay, Matchmaker };
@@ -16,9 +16,11 @@ struct Hello {
     std::uint16_t version = ProtocolVersion;
     Service service{};
     std::string accessKey;
+    /// To a host: that the caller knows the secret of its entrance (`ProveEntrance`). Empty for the servers.
+    Bytes entranceProof;
 };
 
-enum class Verdict : std::uint8_t { Welcome, WrongVersion, WrongService, WrongAccessKey, Full };
+enum class Verdict : std::uint8_t { Welcome, WrongVersion, WrongService, WrongAccessKey, Full, WrongEntrance };
 
 /// The answer to `Hello`.
 struct Reply {

@@ -7,6 +7,9 @@ namespace velmo::transport {
 namespace {
 
 constexpr std::uint8_t TlsHandshakeRecord = 22;
+constexpr std::size_t TlsRecordHeaderSize = 5;
+/// RFC 8446, 5.1.
+constexpr std::size_t MaxTlsPlaintextSize = 16 * 1024;
 constexpr std::uint8_t PickUpMark = 'V';
 
 Ticket ReadTicket(WireReader& reader)
@@ -51,8 +54,18 @@ Opening ParseOpening(ByteView firstBytes)
 {
     WireReader reader(firstBytes);
     const std::uint8_t mark = reader.U8();
-    if (mark == TlsHandshakeRecord)
+    if (mark == TlsHandshakeRecord) {
+        // A visitor counts as one once its whole first record is there: a byte alone costs nothing to send.
+        if (firstBytes.size() < TlsRecordHeaderSize)
+            return {Opening::Kind::Incomplete};
+        reader.Raw(2);
+        const std::size_t recordSize = reader.U16();
+        if (recordSize == 0 || recordSize > MaxTlsPlaintextSize)
+            throw ProtocolError("not the start of TLS");
+        if (firstBytes.size() < TlsRecordHeaderSize + recordSize)
+            return {Opening::Kind::Incomplete};
         return {Opening::Kind::Visitor};
+    }
     if (mark != PickUpMark)
         throw ProtocolError("neither a visitor nor the host");
     if (firstBytes.size() < PickUpSize)

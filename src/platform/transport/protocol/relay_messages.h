@@ -21,7 +21,7 @@ struct Knock {
     Ticket ticket{};
 };
 
-/// How a connection to a room's port begins.
+/// How a connection to a room's port begins. A visitor's begins with a whole TLS record.
 struct Opening {
     enum class Kind { Incomplete, Visitor, PickUp };
 

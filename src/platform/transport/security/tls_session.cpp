@@ -170,6 +170,11 @@ void TlsSession::CollectOutput()
     }
 }
 
+bool TlsSession::IsSecured() const
+{
+    return SSL_is_init_finished(ssl_.get()) == 1;
+}
+
 void TlsSession::ExportKey(std::string_view label, std::span<std::uint8_t> key) const
 {
     Require(SSL_export_keying_material(ssl_.get(), key.data(), key.size(), label.data(), label.size(), nullptr, 0, 0)

@@ -32,6 +32,9 @@ public:
     /// What must now go to the other side.
     Bytes TakeOutput();
 
+    /// The handshake is over: both sides have proved what they had to.
+    bool IsSecured() const;
+
     /// Fills `key` with a secret that only the two sides can derive. The handshake must be over.
     void ExportKey(std::string_view label, std::span<std::uint8_t> key) const;
 

@@ -70,6 +70,8 @@ void VelmoRoomManager::TryEnterRoom(const std::string& nickName, const std::stri
     _invalidRoomIds.clear();
     myNickName_ = nickName;
     myComment_ = comment;
+    // Only who knows the room id gets into the room, whether this peer hosts it or joins it.
+    Network().entranceSecret = Game().RoomId();
     attemptUserId_ = Game().UserId();
     Preferences().SetString(NickNameKey(attemptUserId_), nickName);
     // A room that this user hosted is known as its own, also after the application that hosted it ended.
