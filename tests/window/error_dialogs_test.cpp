@@ -10,17 +10,6 @@
 namespace velmo::test {
 namespace {
 
-struct Shape {
-    const char* scene;
-    int width;
-    int height;
-
-    friend void PrintTo(const Shape& shape, std::ostream* out)
-    {
-        *out << Format("{}{}x{}", shape.scene, shape.width, shape.height);
-    }
-};
-
 struct ErrorDialogs : AppWindowTest, testing::WithParamInterface<Shape> {
     void Inspect(SimulatedApp& app, const std::string& screen)
     {

@@ -15,15 +15,6 @@ namespace {
 
 constexpr const char* LongNickName = "とてもとても長いニックネームの利用者さん";
 
-struct Shape {
-    const char* scene;
-    int width;
-    int height;
-
-    std::string Name() const { return Format("{}{}x{}", scene, width, height); }
-    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
-};
-
 struct Layout : AppWindowTest, testing::WithParamInterface<Shape> {
     Layout() { Open(app, {GetParam().width, GetParam().height}); }
 

@@ -11,18 +11,7 @@
 namespace velmo::test {
 namespace {
 
-struct Place {
-    const char* scene;
-    int width;
-    int height;
-
-    friend void PrintTo(const Place& place, std::ostream* out)
-    {
-        *out << place.scene << place.width << "x" << place.height;
-    }
-};
-
-struct MissingMicrophone : AppWindowTest, testing::WithParamInterface<Place> {
+struct MissingMicrophone : AppWindowTest, testing::WithParamInterface<Shape> {
     MissingMicrophone()
     {
         Open(app, {GetParam().width, GetParam().height});
@@ -101,8 +90,8 @@ TEST_P(MissingMicrophone, ItsHintShowsOnlyWhenAskedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MissingMicrophone,
-                         testing::Values(Place{"desktop", 1280, 720}, Place{"desktop", 390, 844},
-                                         Place{"mobile", 390, 844}, Place{"mobile", 844, 390}));
+                         testing::Values(Shape{"desktop", 1280, 720}, Shape{"desktop", 390, 844},
+                                         Shape{"mobile", 390, 844}, Shape{"mobile", 844, 390}));
 
 } // namespace
 } // namespace velmo::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/format.h"
 #include "simulation/simulation.h"
 #include "support/qt_application.h"
 #include "window_driver/window_driver.h"
@@ -12,6 +13,16 @@ namespace velmo::test {
 
 inline testing::Environment* const qtOfTheProcess =
     AddQtApplication<QApplication>("test-window", WorldWindow::PrepareProcess);
+
+/// A scene and the size of its window, for the tests that run at several.
+struct Shape {
+    const char* scene;
+    int width;
+    int height;
+
+    std::string Name() const { return Format("{}{}x{}", scene, width, height); }
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
+};
 
 /// Lets a test open real windows, on the process's one application.
 struct WindowTest : testing::Test { };
