@@ -70,13 +70,14 @@ TEST(SoundDevices, ASpeakerThatRanDryTellsHowLongItsDeviceWasSilent)
     const auto speaker = SystemSoundDevices().OpenSpeaker([&](std::span<float>, std::size_t missed) { dry += missed; });
     ASSERT_TRUE(speaker);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // The device held a little when the server stopped, and a busy machine may wake the server late.
+    // The device held up to a few tens of milliseconds when the server stopped, and a busy machine may wake the server
+    // late.
     for (const int milliseconds : {50, 200}) {
         const std::size_t before = dry;
         card.Freeze(milliseconds / 1000.0);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const double silent = static_cast<double>(dry - before) / SamplesIn(1);
-        EXPECT_THAT(silent, testing::AllOf(testing::Gt(milliseconds - 20), testing::Lt(milliseconds + 60)));
+        EXPECT_THAT(silent, testing::AllOf(testing::Gt(milliseconds - 40), testing::Lt(milliseconds + 60)));
     }
 }
 
