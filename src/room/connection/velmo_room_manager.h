@@ -111,6 +111,8 @@ private:
     Routine ListRoomMatches(Pending<MatchList> result);
     /// Among them is one that this user did not create, in this run or an earlier one.
     bool HoldsMatchOfAnother(const MatchList& matches) const;
+    /// Ends the attempt when the matchmaker refuses this installation's access key, which no retry can mend.
+    bool EndedByRefusedAccessKey();
     /// What a list names: the matchmaker answers with nothing but the match of this room.
     static MatchData RoomFilter();
     /// One attempt, and the pause that follows each.

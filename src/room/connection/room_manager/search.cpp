@@ -34,10 +34,8 @@ Routine VelmoRoomManager::GetRoomListAndJoin(std::optional<JoinRoomFailedReason>
         const Pending<MatchList> listed;
         auto list = ListRoomMatches(listed);
         co_await list;
-        if (MatchClient().IsAccessRefused()) {
-            log::Error("マッチメイキングサーバーがアクセスキーを受け付けない 設定の誤り");
-            co_return OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
-        }
+        if (EndedByRefusedAccessKey())
+            co_return;
         if (HoldsMatchOfAnother(listed.Value()))
             co_return OnJoinRoomFailed(JoinRoomFailedReason::HostedElsewhere);
         if (listed.Value() && !listed.Value()->empty())
@@ -50,10 +48,8 @@ Routine VelmoRoomManager::GetRoomListAndJoin(std::optional<JoinRoomFailedReason>
     const Pending<std::vector<Match>> found;
     auto search = GetFilteredMatch(found);
     co_await search;
-    if (MatchClient().IsAccessRefused()) {
-        log::Error("マッチメイキングサーバーがアクセスキーを受け付けない 設定の誤り");
-        co_return OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
-    }
+    if (EndedByRefusedAccessKey())
+        co_return;
     const std::vector<Match> matches = SortMatchesByDate(found.Value());
     if (matches.empty()) {
         log::Info("ルームID[{}]にヒットするマッチなし", Game().RoomId());
@@ -105,6 +101,15 @@ Routine VelmoRoomManager::ListRoomMatches(Pending<MatchList> result)
         std::erase_if(*matches, [](const Match& match) { return match.Text(MatchKeyRoomId) != Game().RoomId(); });
     }
     result.Resolve(std::move(matches));
+}
+
+bool VelmoRoomManager::EndedByRefusedAccessKey()
+{
+    if (!MatchClient().IsAccessRefused())
+        return false;
+    log::Error("マッチメイキングサーバーがアクセスキーを受け付けない 設定の誤り");
+    OnJoinRoomFailed(JoinRoomFailedReason::AccessRefused);
+    return true;
 }
 
 bool VelmoRoomManager::HoldsMatchOfAnother(const MatchList& matches) const
